@@ -1,0 +1,91 @@
+#include "platform/MDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+std::unique_ptr<MDialogs>& InstalledDialogs()
+{
+    static std::unique_ptr<MDialogs> dialogs;
+    return dialogs;
+}
+} // namespace
+
+MDialogs& MDialogs::Instance()
+{
+    auto& dialogs = InstalledDialogs();
+    if (!dialogs)
+        dialogs = std::make_unique<MQtDialogs>();
+    return *dialogs;
+}
+
+std::unique_ptr<MDialogs> MDialogs::Install(std::unique_ptr<MDialogs> dialogs)
+{
+    auto previous = std::move(InstalledDialogs());
+    InstalledDialogs() = std::move(dialogs);
+    return previous;
+}
+
+QWidget* MQtDialogs::ActiveWindow()
+{
+    return QApplication::activeWindow();
+}
+
+void MQtDialogs::ShowMessage(const QString& text, MessageKind kind)
+{
+    const QString title = QApplication::applicationDisplayName();
+    switch (kind) {
+    case MessageKind::Information:
+        QMessageBox::information(ActiveWindow(), title, text);
+        break;
+    case MessageKind::Warning:
+        QMessageBox::warning(ActiveWindow(), title, text);
+        break;
+    case MessageKind::Error:
+        QMessageBox::critical(ActiveWindow(), title, text);
+        break;
+    }
+}
+
+bool MQtDialogs::Confirm(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+                    QMessageBox::NoButton, ActiveWindow());
+    QAbstractButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+bool MQtDialogs::ChooseColor(int& colour)
+{
+    const QColor initial(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    const QColor chosen = QColorDialog::getColor(initial, ActiveWindow(), QStringLiteral("Farbe"));
+    if (!chosen.isValid())
+        return false;
+    colour = chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
+    return true;
+}
+
+QString MQtDialogs::OpenPictureFile(const QString& title, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(
+        ActiveWindow(), title, folder,
+        QStringLiteral("Bilder (*.bmp *.jpg *.jpeg *.png *.svg);;Alle Dateien (*)"));
+}
+
+QString MQtDialogs::SaveFile(const QString& title, const QString& suggestedPath,
+                             const QString& filter)
+{
+    return QFileDialog::getSaveFileName(ActiveWindow(), title, suggestedPath, filter);
+}
+
+int MQtDialogs::ExecModal(QDialog& dialog)
+{
+    return dialog.exec();
+}
