@@ -1,0 +1,356 @@
+#include "common/MKremontaRegistry.h"
+
+#include "platform/MDialogs.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QtEndian>
+#include <atomic>
+#include <optional>
+#include <cstring>
+
+namespace {
+const QString ProductKey = QStringLiteral("\\Software\\Orbelk\\Tavrino\\");
+const int BusyTimeoutMs = 5000;
+
+// SQLite's result codes for a file that is not (or no longer) a database.
+bool IsCorruptionError(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("26") || code == QLatin1String("11");
+}
+
+QString NextConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("MKremontaRegistry-%1").arg(++counter);
+}
+
+bool Exec(QSqlDatabase& db, const QString& statement, QSqlError* error = nullptr)
+{
+    QSqlQuery query(db);
+    const bool ok = query.exec(statement);
+    if (!ok && error)
+        *error = query.lastError();
+    return ok;
+}
+
+// Moves a damaged database (and its journal files) aside so that a fresh one can start.
+QString MoveAside(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString target = path + QStringLiteral(".beschaedigt-") + stamp;
+    QFile::remove(target);
+    QFile::rename(path, target);
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    return target;
+}
+
+void ReportMovedAsideOnce(const QString& path, const QString& movedTo)
+{
+    static bool reported = false;
+    if (reported)
+        return;
+    reported = true;
+    MDialogs::Instance().ShowMessage(
+        QStringLiteral("Die Einstellungsdatei %1 war beschädigt. Sie wurde nach %2 verschoben; "
+                       "Tavrino beginnt mit neuen Einstellungen.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(movedTo)),
+        MDialogs::MessageKind::Warning);
+}
+
+QByteArray DoubleToBytes(double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    QByteArray bytes(8, '\0');
+    qToLittleEndian(bits, bytes.data());
+    return bytes;
+}
+
+double BytesToDouble(const QByteArray& bytes)
+{
+    const quint64 bits = qFromLittleEndian<quint64>(bytes.constData());
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// The stored integer of a REG_DWORD value, if it is one.
+std::optional<int> DwordOf(const QVariant& data)
+{
+    bool ok = false;
+    const qlonglong value = data.toLongLong(&ok);
+    if (!ok || data.typeId() == QMetaType::QByteArray)
+        return std::nullopt;
+    return static_cast<int>(static_cast<qint32>(value));
+}
+} // namespace
+
+ERegistryException::ERegistryException(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+// One open database shared by the store objects alive at the same time.
+struct MKremontaRegistry::Connection {
+    QString DatabasePath;
+    QString Name = NextConnectionName();
+    int Users = 0;
+    bool IsOpen = false;
+    bool InTransaction = false;
+
+    QSqlDatabase Database() const { return QSqlDatabase::database(Name, false); }
+    bool Open();
+    bool BeginWriting();
+    void Commit();
+
+    static Connection* Acquire(const QString& databasePath);
+    static void Release(Connection* connection);
+    static QHash<QString, Connection*>& OpenConnections()
+    {
+        static QHash<QString, Connection*> connections;
+        return connections;
+    }
+};
+
+MKremontaRegistry::Connection* MKremontaRegistry::Connection::Acquire(const QString& databasePath)
+{
+    Connection*& connection = OpenConnections()[databasePath];
+    if (!connection) {
+        connection = new Connection;
+        connection->DatabasePath = databasePath;
+    }
+    ++connection->Users;
+    if (!connection->IsOpen)
+        connection->IsOpen = connection->Open();
+    return connection;
+}
+
+void MKremontaRegistry::Connection::Release(Connection* connection)
+{
+    if (--connection->Users > 0)
+        return;
+    connection->Commit();
+    connection->Database().close();
+    QSqlDatabase::removeDatabase(connection->Name);
+    OpenConnections().remove(connection->DatabasePath);
+    delete connection;
+}
+
+bool MKremontaRegistry::Connection::Open()
+{
+    if (!QDir().mkpath(QFileInfo(DatabasePath).absolutePath()))
+        return false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlDatabase db = QSqlDatabase::contains(Name)
+                              ? Database()
+                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
+        db.setDatabaseName(DatabasePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        if (!db.open())
+            return false;
+        QSqlError error;
+        const bool ready =
+            Exec(db, QStringLiteral("PRAGMA journal_mode=WAL"), &error)
+            && Exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS keys("
+                                       "path TEXT PRIMARY KEY COLLATE NOCASE)"), &error)
+            && Exec(db, QStringLiteral("CREATE TABLE IF NOT EXISTS vals("
+                                       "path TEXT NOT NULL COLLATE NOCASE, "
+                                       "name TEXT NOT NULL COLLATE NOCASE, "
+                                       "type INTEGER NOT NULL, data BLOB, "
+                                       "PRIMARY KEY(path, name))"), &error)
+            && Exec(db, QStringLiteral("SELECT count(*) FROM keys"), &error);
+        if (ready)
+            return true;
+        db.close();
+        if (attempt > 0 || !IsCorruptionError(error))
+            return false;
+        ReportMovedAsideOnce(DatabasePath, MoveAside(DatabasePath));
+    }
+    return false;
+}
+
+bool MKremontaRegistry::Connection::BeginWriting()
+{
+    if (!InTransaction) {
+        QSqlDatabase db = Database();
+        InTransaction = Exec(db, QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    return InTransaction;
+}
+
+void MKremontaRegistry::Connection::Commit()
+{
+    if (!InTransaction)
+        return;
+    InTransaction = false;
+    QSqlDatabase db = Database();
+    QSqlError error;
+    if (Exec(db, QStringLiteral("COMMIT"), &error))
+        return;
+    Exec(db, QStringLiteral("ROLLBACK"));
+    MDialogs::Instance().ShowMessage(
+        QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:\n%1").arg(error.text()),
+        MDialogs::MessageKind::Error);
+}
+
+MKremontaRegistry::MKremontaRegistry()
+    : MKremontaRegistry(DefaultDatabasePath())
+{
+}
+
+MKremontaRegistry::MKremontaRegistry(const QString& databasePath)
+    : Shared(Connection::Acquire(databasePath))
+{
+}
+
+MKremontaRegistry::~MKremontaRegistry()
+{
+    Connection::Release(Shared);
+}
+
+QString MKremontaRegistry::DefaultDatabasePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Orbelk/Tavrino/registry.sqlite3");
+}
+
+QString MKremontaRegistry::KeyPath(const QString& section)
+{
+    return (ProductKey + section).split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+}
+
+// Opens the section's key, creating it and its parents when missing (as the registry does).
+bool MKremontaRegistry::OpenKey(const QString& section)
+{
+    if (!Shared->IsOpen)
+        return false;
+    QSqlDatabase db = Shared->Database();
+    const QString path = KeyPath(section);
+    QSqlQuery lookup(db);
+    lookup.prepare(QStringLiteral("SELECT 1 FROM keys WHERE path = ?"));
+    lookup.addBindValue(path);
+    if (!lookup.exec())
+        return false;
+    if (lookup.next())
+        return true;
+    if (!Shared->BeginWriting())
+        return false;
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT OR IGNORE INTO keys(path) VALUES (?)"));
+    const QStringList parts = path.split(QLatin1Char('\\'));
+    for (int count = 1; count <= parts.size(); ++count) {
+        insert.bindValue(0, parts.mid(0, count).join(QLatin1Char('\\')));
+        if (!insert.exec())
+            return false;
+    }
+    return true;
+}
+
+MKremontaRegistry::StoredValue MKremontaRegistry::ReadValue(const QString& section,
+                                                            const QString& name)
+{
+    QSqlQuery query(Shared->Database());
+    query.prepare(QStringLiteral("SELECT type, data FROM vals WHERE path = ? AND name = ?"));
+    query.addBindValue(KeyPath(section));
+    query.addBindValue(name);
+    if (!query.exec() || !query.next())
+        return {};
+    return {true, query.value(0).toInt(), query.value(1)};
+}
+
+bool MKremontaRegistry::WriteValue(const QString& section, const QString& name, ValueType type,
+                                   const QVariant& data)
+{
+    if (!OpenKey(section) || !Shared->BeginWriting())
+        return false;
+    QSqlQuery query(Shared->Database());
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO vals(path, name, type, data) "
+                                 "VALUES (?, ?, ?, ?)"));
+    query.addBindValue(KeyPath(section));
+    query.addBindValue(name);
+    query.addBindValue(int(type));
+    query.addBindValue(data);
+    return query.exec();
+}
+
+bool MKremontaRegistry::ReadBool(const QString& section, const QString& name, bool defaultValue)
+{
+    return ReadInteger(section, name, defaultValue ? 1 : 0) != 0;
+}
+
+int MKremontaRegistry::ReadInteger(const QString& section, const QString& name, int defaultValue)
+{
+    if (!OpenKey(section))
+        return defaultValue;
+    const StoredValue value = ReadValue(section, name);
+    if (!value.Found || value.Type != RegDword)
+        return defaultValue;
+    return DwordOf(value.Data).value_or(defaultValue);
+}
+
+double MKremontaRegistry::ReadFloat(const QString& section, const QString& name,
+                                    double defaultValue)
+{
+    if (!OpenKey(section))
+        return defaultValue;
+    const StoredValue value = ReadValue(section, name);
+    if (!value.Found || value.Type != RegBinary)
+        return defaultValue;
+    const QByteArray bytes = value.Data.toByteArray();
+    return bytes.size() == 8 ? BytesToDouble(bytes) : defaultValue;
+}
+
+QString MKremontaRegistry::ReadString(const QString& section, const QString& name,
+                                      const QString& defaultValue)
+{
+    if (!OpenKey(section))
+        return defaultValue;
+    const StoredValue value = ReadValue(section, name);
+    if (!value.Found)
+        return QString();
+    if (value.Type != RegSz && value.Type != RegExpandSz)
+        return defaultValue;
+    return value.Data.toString();
+}
+
+void MKremontaRegistry::WriteOrRaise(const QString& section, const QString& name, ValueType type,
+                                     const QVariant& data)
+{
+    if (!Shared->IsOpen)
+        Shared->IsOpen = Shared->Open(); // the registry tries once more to create the key
+    if (!WriteValue(section, name, type, data))
+        throw ERegistryException(QStringLiteral("Fehler beim Setzen der Daten für '%1'").arg(name));
+}
+
+void MKremontaRegistry::WriteBool(const QString& section, const QString& name, bool value)
+{
+    WriteOrRaise(section, name, RegDword, value ? 1 : 0);
+}
+
+void MKremontaRegistry::WriteInteger(const QString& section, const QString& name, int value)
+{
+    WriteValue(section, name, RegDword, value);
+}
+
+void MKremontaRegistry::WriteFloat(const QString& section, const QString& name, double value)
+{
+    WriteValue(section, name, RegBinary, DoubleToBytes(value));
+}
+
+void MKremontaRegistry::WriteString(const QString& section, const QString& name,
+                                    const QString& value)
+{
+    // An empty text is stored as '' rather than NULL so that other tools read a string.
+    WriteOrRaise(section, name, RegSz, value.isNull() ? QStringLiteral("") : value);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The per-user settings store: a hierarchical key/value store with the registry's four value
+// types, kept in one SQLite database so that several running instances share it.
+//
+// A store object lives for one load or save routine. Reads never fail: any problem yields the
+// caller's default (strings: see ReadString). Writes form one transaction that is committed when
+// the object is destroyed. Store objects that are alive at the same time in this process (a
+// routine calling another routine) share one connection and one transaction, committed when the
+// last of them ends; separate connections would lock each other out. UI thread only.
+
+#include <QVariant>
+#include <QString>
+#include <stdexcept>
+
+// Raised by WriteBool and WriteString when a value cannot be written.
+class ERegistryException : public std::runtime_error {
+public:
+    explicit ERegistryException(const QString& message);
+};
+
+class MKremontaRegistry {
+public:
+    // Value types with the registry's numbers, as stored in the "type" column.
+    enum ValueType { RegSz = 1, RegExpandSz = 2, RegBinary = 3, RegDword = 4 };
+
+    // Opens the store of the current user.
+    MKremontaRegistry();
+    // Opens the store in the given database file (tests, tools).
+    explicit MKremontaRegistry(const QString& databasePath);
+    ~MKremontaRegistry();
+
+    MKremontaRegistry(const MKremontaRegistry&) = delete;
+    MKremontaRegistry& operator=(const MKremontaRegistry&) = delete;
+
+    bool ReadBool(const QString& section, const QString& name, bool defaultValue);
+    void WriteBool(const QString& section, const QString& name, bool value);
+    int ReadInteger(const QString& section, const QString& name, int defaultValue);
+    void WriteInteger(const QString& section, const QString& name, int value);
+    double ReadFloat(const QString& section, const QString& name, double defaultValue);
+    void WriteFloat(const QString& section, const QString& name, double value);
+    // A missing value reads as the empty string; the default is returned only when the section
+    // cannot be opened or the stored value is not a string.
+    QString ReadString(const QString& section, const QString& name, const QString& defaultValue);
+    void WriteString(const QString& section, const QString& name, const QString& value);
+
+    // The database file of the current user's store.
+    static QString DefaultDatabasePath();
+    // Key path below the current user for a section: "Software\Orbelk\Tavrino\<section>".
+    static QString KeyPath(const QString& section);
+
+private:
+    struct StoredValue {
+        bool Found = false;
+        int Type = 0;
+        QVariant Data;
+    };
+
+    struct Connection;
+
+    bool OpenKey(const QString& section);
+    StoredValue ReadValue(const QString& section, const QString& name);
+    bool WriteValue(const QString& section, const QString& name, ValueType type,
+                    const QVariant& data);
+    void WriteOrRaise(const QString& section, const QString& name, ValueType type,
+                      const QVariant& data);
+
+    Connection* Shared;
+};

@@ -1,0 +1,251 @@
+#include "common/MKremontaRegistry.h"
+#include "support/TestDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+// Reads the raw rows the way another tool would, bypassing the store.
+class RawDatabase {
+public:
+    explicit RawDatabase(const QString& path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
+        db.setDatabaseName(path);
+        db.open();
+    }
+    ~RawDatabase() { QSqlDatabase::removeDatabase(Name); }
+
+    bool KeyExists(const QString& path)
+    {
+        QSqlQuery q(QSqlDatabase::database(Name));
+        q.prepare(QStringLiteral("SELECT 1 FROM keys WHERE path = ?"));
+        q.addBindValue(path);
+        return q.exec() && q.next();
+    }
+    void Put(const QString& path, const QString& name, int type, const QVariant& data)
+    {
+        QSqlQuery q(QSqlDatabase::database(Name));
+        q.prepare(QStringLiteral("INSERT OR REPLACE INTO vals VALUES (?, ?, ?, ?)"));
+        q.addBindValue(path);
+        q.addBindValue(name);
+        q.addBindValue(type);
+        q.addBindValue(data);
+        ASSERT_TRUE(q.exec());
+    }
+    std::pair<int, QVariant> Get(const QString& path, const QString& name)
+    {
+        QSqlQuery q(QSqlDatabase::database(Name));
+        q.prepare(QStringLiteral("SELECT type, data FROM vals WHERE path = ? AND name = ?"));
+        q.addBindValue(path);
+        q.addBindValue(name);
+        if (!q.exec() || !q.next())
+            return {0, {}};
+        return {q.value(0).toInt(), q.value(1)};
+    }
+
+private:
+    const QString Name = QStringLiteral("raw");
+};
+
+class SettingsStore : public ::testing::Test {
+protected:
+    QString Path = MKremontaRegistry::DefaultDatabasePath();
+};
+} // namespace
+
+TEST_F(SettingsStore, LivesInTheUsersConfigFolder)
+{
+    EXPECT_EQ(Path, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                        + "/Orbelk/Tavrino/registry.sqlite3");
+    EXPECT_EQ(MKremontaRegistry::KeyPath("Main"), "Software\\Orbelk\\Tavrino\\Main");
+    EXPECT_EQ(MKremontaRegistry::KeyPath("Reps\\Modell1\\"), "Software\\Orbelk\\Tavrino\\Reps\\Modell1");
+}
+
+TEST_F(SettingsStore, FreshAccountStringReadIsEmptyAndCreatesTheSection)
+{
+    {
+        MKremontaRegistry store;
+        EXPECT_EQ(store.ReadString("Main", "SprachAuswahl", "de"), QString());
+        EXPECT_EQ(store.ReadString("Main", "SprachAuswahl", "C:\\"), QString());
+    }
+    RawDatabase raw(Path);
+    EXPECT_TRUE(raw.KeyExists("Software\\Orbelk\\Tavrino\\Main"));
+    EXPECT_TRUE(raw.KeyExists("software\\orbelk\\tavrino")) << "parents exist, case-insensitive";
+}
+
+TEST_F(SettingsStore, ValuesRoundTripWithTheirStoredForm)
+{
+    {
+        MKremontaRegistry store;
+        store.WriteBool("Main", "Flag", true);
+        store.WriteInteger("Main", "Zahl", -123456);
+        store.WriteFloat("Main", "Wert", 5.25);
+        store.WriteString("Main", "Text", "Größe äöü");
+        store.WriteString("Main", "Leer", "");
+        store.WriteInteger("Rep\\1", "Laenge1\\", 7);
+    }
+    MKremontaRegistry store;
+    EXPECT_TRUE(store.ReadBool("Main", "Flag", false));
+    EXPECT_EQ(store.ReadInteger("Main", "Flag", 9), 1);
+    EXPECT_EQ(store.ReadInteger("Main", "Zahl", 0), -123456);
+    EXPECT_EQ(store.ReadInteger("MAIN", "zahl", 0), -123456) << "case-insensitive like the registry";
+    EXPECT_DOUBLE_EQ(store.ReadFloat("Main", "Wert", 0), 5.25);
+    EXPECT_EQ(store.ReadString("Main", "Text", "x"), "Größe äöü");
+    EXPECT_EQ(store.ReadString("Main", "Leer", "x"), "");
+    EXPECT_EQ(store.ReadInteger("Rep\\1", "Laenge1\\", 0), 7);
+    EXPECT_EQ(store.ReadInteger("Rep\\1", "Laenge1", 0), 0) << "the trailing backslash is part of the name";
+
+    RawDatabase raw(Path);
+    const auto [floatType, floatData] = raw.Get("Software\\Orbelk\\Tavrino\\Main", "Wert");
+    EXPECT_EQ(floatType, 3);
+    const QByteArray bytes = floatData.toByteArray();
+    ASSERT_EQ(bytes.size(), 8);
+    EXPECT_EQ(qFromLittleEndian<quint64>(bytes.constData()), 0x4015000000000000ull);
+    EXPECT_EQ(raw.Get("Software\\Orbelk\\Tavrino\\Main", "Zahl"), std::make_pair(4, QVariant(-123456LL)));
+    EXPECT_EQ(raw.Get("Software\\Orbelk\\Tavrino\\Main", "Text").first, 1);
+    EXPECT_EQ(raw.Get("Software\\Orbelk\\Tavrino\\Main", "Flag").second.toInt(), 1);
+}
+
+struct WrongTypeCase {
+    const char* Label;
+    int Type;
+    QVariant Data;
+    int IntegerRead;    // ReadInteger with default 30
+    double FloatRead;   // ReadFloat with default 2.5
+    bool BoolRead;      // ReadBool with default true
+    QString StringRead; // ReadString with default "C:\"
+};
+
+class WrongTypes : public ::testing::TestWithParam<WrongTypeCase> {};
+
+TEST_P(WrongTypes, ReadTheDefaultOrTheirOwnRule)
+{
+    const WrongTypeCase& c = GetParam();
+    {
+        MKremontaRegistry store;
+        store.ReadInteger("Main", "x", 0); // creates the database and key
+    }
+    {
+        RawDatabase raw(MKremontaRegistry::DefaultDatabasePath());
+        raw.Put("Software\\Orbelk\\Tavrino\\Main", "Wert", c.Type, c.Data);
+    }
+    MKremontaRegistry store;
+    EXPECT_EQ(store.ReadInteger("Main", "Wert", 30), c.IntegerRead) << c.Label;
+    EXPECT_DOUBLE_EQ(store.ReadFloat("Main", "Wert", 2.5), c.FloatRead) << c.Label;
+    EXPECT_EQ(store.ReadBool("Main", "Wert", true), c.BoolRead) << c.Label;
+    EXPECT_EQ(store.ReadString("Main", "Wert", "C:\\"), c.StringRead) << c.Label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsStore, WrongTypes,
+    ::testing::Values(
+        WrongTypeCase{"string", 1, QVariant(QStringLiteral("17")), 30, 2.5, true, "17"},
+        WrongTypeCase{"expand_string", 2, QVariant(QStringLiteral("%HOME%")), 30, 2.5, true, "%HOME%"},
+        WrongTypeCase{"binary_4_bytes", 3, QVariant(QByteArray(4, '\1')), 30, 2.5, true, "C:\\"},
+        WrongTypeCase{"binary_9_bytes", 3, QVariant(QByteArray(9, '\0')), 30, 2.5, true, "C:\\"},
+        WrongTypeCase{"dword_0", 4, QVariant(0), 0, 2.5, false, "C:\\"},
+        WrongTypeCase{"dword_minus_2", 4, QVariant(-2), -2, 2.5, true, "C:\\"}),
+    [](const ::testing::TestParamInfo<WrongTypeCase>& info) { return std::string(info.param.Label); });
+
+TEST_F(SettingsStore, UnopenableStoreReadsDefaultsAndWriteRulesDiffer)
+{
+    // A file where the store's folder should be: nothing can be opened or created.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("Orbelk"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    MKremontaRegistry store(dir.filePath("Orbelk/Tavrino/registry.sqlite3"));
+
+    EXPECT_EQ(store.ReadString("Main", "SprachAuswahl", "C:\\"), "C:\\");
+    EXPECT_EQ(store.ReadInteger("Main", "UnterVersion", 30), 30);
+    EXPECT_DOUBLE_EQ(store.ReadFloat("Main", "x", 1.5), 1.5);
+    EXPECT_TRUE(store.ReadBool("Main", "x", true));
+    EXPECT_NO_THROW(store.WriteInteger("Main", "UnterVersion", 1));
+    EXPECT_NO_THROW(store.WriteFloat("Main", "x", 1.0));
+    EXPECT_THROW(store.WriteBool("Main", "x", true), ERegistryException);
+    try {
+        store.WriteString("Main", "SprachAuswahl", "de");
+        FAIL() << "WriteString must raise";
+    } catch (const ERegistryException& error) {
+        EXPECT_STREQ(error.what(), "Fehler beim Setzen der Daten für 'SprachAuswahl'");
+    }
+}
+
+TEST_F(SettingsStore, WritesBecomeVisibleTogetherWhenTheLastNestedStoreEnds)
+{
+    auto outer = std::make_unique<MKremontaRegistry>();
+    outer->WriteInteger("Main", "A", 1);
+    {
+        // A routine called from within another one: shares the pending transaction, no lock-out.
+        MKremontaRegistry inner;
+        EXPECT_EQ(inner.ReadInteger("Main", "A", -1), 1);
+        inner.WriteInteger("Main", "B", 2);
+    }
+    {
+        RawDatabase raw(Path);
+        EXPECT_EQ(raw.Get("Software\\Orbelk\\Tavrino\\Main", "B").first, 0)
+            << "another connection sees nothing before the end";
+    }
+    outer.reset();
+    RawDatabase raw(Path);
+    EXPECT_EQ(raw.Get("Software\\Orbelk\\Tavrino\\Main", "A").second.toInt(), 1);
+    EXPECT_EQ(raw.Get("Software\\Orbelk\\Tavrino\\Main", "B").second.toInt(), 2);
+}
+
+TEST_F(SettingsStore, CorruptedFileIsMovedAsideReportedAndReplaced)
+{
+    QDir().mkpath(QFileInfo(Path).absolutePath());
+    QFile garbage(Path);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'G'));
+    garbage.close();
+
+    {
+        MKremontaRegistry store;
+        EXPECT_EQ(store.ReadInteger("Main", "UnterVersion", 30), 30);
+        store.WriteString("Main", "SprachAuswahl", "de");
+    }
+    {
+        MKremontaRegistry store;
+        EXPECT_EQ(store.ReadString("Main", "SprachAuswahl", "x"), "de");
+    }
+    ASSERT_EQ(TestDialogs().Messages.size(), 1u) << "reported once";
+    EXPECT_TRUE(TestDialogs().Messages[0].text.startsWith("Die Einstellungsdatei"));
+    const QStringList aside = QFileInfo(Path).dir().entryList({"registry.sqlite3.beschaedigt-*"});
+    ASSERT_EQ(aside.size(), 1);
+    QFile moved(QFileInfo(Path).dir().filePath(aside[0]));
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), QByteArray(4096, 'G')) << "the damaged file is kept, not destroyed";
+}
+
+TEST_F(SettingsStore, TwoProcessesShareTheStoreAndTheLastWriterWins)
+{
+    {
+        MKremontaRegistry store;
+        store.ReadInteger("Shared", "x", 0);
+    }
+    const int count = 60;
+    QProcess first, second;
+    first.start(REGISTRY_WRITER, {Path, "A", QString::number(count)});
+    second.start(REGISTRY_WRITER, {Path, "B", QString::number(count)});
+    ASSERT_TRUE(first.waitForFinished(60000));
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+
+    MKremontaRegistry store;
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(store.ReadString("Shared", QStringLiteral("A%1").arg(i), "-"), "x");
+        EXPECT_EQ(store.ReadString("Shared", QStringLiteral("B%1").arg(i), "-"), "x");
+    }
+    const QString last = store.ReadString("Shared", "Letzter", "-");
+    EXPECT_TRUE(last == "A" || last == "B") << last.toStdString();
+}
