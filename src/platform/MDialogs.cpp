@@ -14,7 +14,23 @@ std::unique_ptr<MDialogs>& InstalledDialogs()
     static std::unique_ptr<MDialogs> dialogs;
     return dialogs;
 }
+
+QString& Title()
+{
+    static QString title = QStringLiteral("Tavrino");
+    return title;
+}
 } // namespace
+
+QString MDialogs::ApplicationTitle()
+{
+    return Title();
+}
+
+void MDialogs::SetApplicationTitle(const QString& title)
+{
+    Title() = title;
+}
 
 MDialogs& MDialogs::Instance()
 {
@@ -38,7 +54,7 @@ QWidget* MQtDialogs::ActiveWindow()
 
 void MQtDialogs::ShowMessage(const QString& text, MessageKind kind)
 {
-    const QString title = QApplication::applicationDisplayName();
+    const QString title = ApplicationTitle();
     switch (kind) {
     case MessageKind::Information:
         QMessageBox::information(ActiveWindow(), title, text);
@@ -54,7 +70,7 @@ void MQtDialogs::ShowMessage(const QString& text, MessageKind kind)
 
 bool MQtDialogs::Confirm(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), text,
                     QMessageBox::NoButton, ActiveWindow());
     QAbstractButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);

@@ -34,6 +34,10 @@ public:
     static MDialogs& Instance();
     // Replaces the installed service and returns the previous one.
     static std::unique_ptr<MDialogs> Install(std::unique_ptr<MDialogs> dialogs);
+
+    // The caption of message boxes (the program's title).
+    static QString ApplicationTitle();
+    static void SetApplicationTitle(const QString& title);
 };
 
 // The interactive implementation on Qt's standard dialogs.

@@ -1,0 +1,33 @@
+#include "app/MGuardedApplication.h"
+
+#include "platform/MDialogs.h"
+
+#include <exception>
+
+MGuardedApplication::MGuardedApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool MGuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    return RunGuarded([&] { return QApplication::notify(receiver, event); });
+}
+
+bool MGuardedApplication::RunGuarded(const std::function<bool()>& handler)
+{
+    QString message;
+    try {
+        return handler();
+    } catch (const std::exception& error) {
+        message = QString::fromUtf8(error.what());
+    } catch (...) {
+        message = QStringLiteral("Unbekannter Fehler.");
+    }
+    try {
+        MDialogs::Instance().ShowMessage(message, MDialogs::MessageKind::Error);
+    } catch (...) {
+        // Reporting must never take the program down.
+    }
+    return false;
+}
