@@ -1,0 +1,15 @@
+#pragma once
+// Pixel operations on pictures: lightening a texture and turning a shown picture into a 32-bit
+// one that can be drawn on.
+
+class QImage;
+class MImageControl;
+
+// Lightens `bitmap` toward white: each red, green and blue value c becomes
+// 255 - near(factor * (255 - c)); alpha stays. Only for factor <= 0.98, so factor 1 (and above)
+// leaves the picture alone and 0 makes it white. Pictures without direct colours (indexed,
+// monochrome, grey) become 24-bit RGB first.
+void FadeBitmap(QImage& bitmap, double factor);
+
+// Replaces the label's picture by a 32-bit copy of the same size; nothing when it has none.
+void ToBitmap32(MImageControl* picture);
