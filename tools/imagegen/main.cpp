@@ -1,0 +1,28 @@
+// Run: cmake -S . -B build-tools -G Ninja -DTAVRINO_TOOLS=ON && ninja -C build-tools tavrino_imagegen &&
+//      build-tools/tools/imagegen/tavrino_imagegen assets
+// Writes every picture of the image library, the start page banners and the icons below the
+// given assets folder. The output is committed; the program never draws these pictures itself.
+
+#include "AssetWriter.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    // Text outlines and painted text need a font database, hence a GUI application (offscreen).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() != 2) {
+        err << "Aufruf: tavrino_imagegen <assets-Ordner>\n";
+        return 2;
+    }
+    AssetWriter writer(arguments.at(1));
+    const bool written = writer.WriteAll();
+    for (const QString& problem : writer.Problems())
+        err << problem << '\n';
+    return written ? 0 : 1;
+}
