@@ -3,7 +3,9 @@
 #include "platform/MDialogs.h"
 #include "platform/MShell.h"
 
+#include <QDate>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStringList>
@@ -28,7 +30,7 @@ bool TryOpen(const QString& address) noexcept
 {
     try {
         const QString trimmed = address.trimmed();
-        const QUrl url = UrlOfAddress(trimmed.isEmpty() ? QString::fromLatin1(MakerHomePage) : trimmed);
+        const QUrl url = UrlOfAddress(trimmed.isEmpty() ? QString::fromLatin1(WebAddresses::MakerHomePage) : trimmed);
         return url.isValid() && MShell::OpenUrl(url);
     } catch (...) {
         return false;
@@ -59,6 +61,14 @@ bool OpenUrl(const QString& address, QWidget* /*owner*/)
         // A link that cannot be followed must never take the window down with it.
     }
     return false;
+}
+
+QString ShortDate(const QDate& date)
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return QLocale().toString(date, format);
 }
 
 QString MonthName(int month)

@@ -1,5 +1,7 @@
 #include "resources/SolarCompanies.h"
 
+#include "common/WebAddresses.h"
+
 #include <array>
 
 namespace {
@@ -16,7 +18,7 @@ constexpr std::array<SolarCompany, 24> Companies{{
     {71, "Sonnenwende Haustechnik e.K.", "https://www.sonnenwende-haustechnik.example"},
     {86, "Alpensonne Berger GmbH", "https://www.alpensonne-berger.example"},
     {94, "Rheinstrahl Photovoltaik GmbH", "https://www.rheinstrahl-pv.example"},
-    {MakerLogoNumber, "Orbelk GmbH", "https://www.orbelk.example"},
+    {MakerLogoNumber, "Orbelk GmbH", WebAddresses::MakerHomePage},
     {117, "Sonnentakt Energiesysteme GmbH", "https://www.sonnentakt.example"},
     {122, "Lindner Dachkraft Solar GmbH", "https://www.lindner-dachkraft.example"},
     {135, "Grünstrom Hofmann GmbH", "https://www.gruenstrom-hofmann.example"},

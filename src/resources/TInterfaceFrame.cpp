@@ -1,5 +1,6 @@
 #include "resources/TInterfaceFrame.h"
 
+#include "common/CommonFunctions.h"
 #include "common/Format.h"
 #include "common/MKremontaRegistry.h"
 #include "common/Numbers.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 const QString InterfaceSection = QStringLiteral("Interfaceframe");
@@ -38,15 +41,6 @@ public:
 QString WithSeparator(const QString& folder)
 {
     return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
-// "dd.MM.yyyy" style: the locale's short date with a four-digit year.
-QString ShortDate(const QDate& date)
-{
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return QLocale().toString(date, format);
 }
 } // namespace
 
@@ -174,7 +168,9 @@ QString TInterfaceFrame::TempFolder()
         return TempPath;
     // The system-wide folder of the original becomes the system's temporary folder.
     const QString shared = QDir::tempPath() + QStringLiteral("/Orbelk/Tavrino/tmp/");
-    const QString own = MShell::ApplicationDataFolder() + QStringLiteral("/tmp/");
+    // The user's own folder is the one the first run prepares, so a PDF written before that
+    // (a start switch on the very first start) lands where all later ones do.
+    const QString own = UserDataFolder(QStringLiteral("/Tmp/"));
     if (QFileInfo(shared).isDir()) {
         TempPath = shared;
     } else if (QDir().mkpath(own)) {
@@ -199,19 +195,26 @@ QString TInterfaceFrame::HelpConnectionString() const
 
 bool TInterfaceFrame::CopyIfOlder(const QString& target, int minimumAgeDays, bool force) const
 {
+    // Whole days between now and the copy's time, either way round: a copy stamped in the
+    // future by a wrong clock is still replaced once it is far enough off.
     const QFileInfo info(target);
     const qint64 age = info.exists()
-                           ? info.lastModified().secsTo(QDateTime::currentDateTime()) / 86400
+                           ? qAbs(info.lastModified().secsTo(QDateTime::currentDateTime())) / 86400
                            : 500;
     if (age < minimumAgeDays && !force)
         return false;
-    // Copy beside the target first, so a failed copy never destroys the previous archive.
+    // Copy beside the target first and then swap it in with one rename, so a failed copy never
+    // destroys the previous archive and there is no moment without one.
     const QString partial = target + QStringLiteral(".partial");
     QFile::remove(partial);
     if (!QFile::copy(OrbelkDatabase, partial))
         return false;
-    QFile::remove(target);
-    return QFile::rename(partial, target);
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(partial).toStdString(),
+                            QFile::encodeName(target).toStdString(), error);
+    if (error)
+        QFile::remove(partial);
+    return !error;
 }
 
 bool TInterfaceFrame::ArchiveDatabase(bool force)
@@ -283,6 +286,9 @@ void TInterfaceFrame::SetPdfEngine(std::unique_ptr<MPdfEngine> engine)
 
 MPdfEngine* TInterfaceFrame::BeginPdf(const QString& baseName)
 {
+    // A document some caller never ended would swallow the new one under the old name.
+    if (Engine->IsDocumentStarted())
+        Engine->AbortDoc();
     const QString name = TempFolder() + baseName;
     const int year = QDate::currentDate().year();
     for (int attempt = 1;; ++attempt) {
@@ -333,7 +339,7 @@ void TInterfaceFrame::ImageDump()
                      Format(QStringLiteral(">>ID:%d   >>Beschreibung: %s  >>Quelle: %s"),
                             {entry.Tag, entry.ShortHint(), entry.LongHint()}));
         pdf->TextOut(120, rowTop + 9, Format(QStringLiteral("Breite:%d  Höhe: %d"), {width, height}));
-        rowTop = rowTop == 15 ? 40 : rowTop + 25;
+        rowTop += 25;
     }
     pdf->EndDoc();
 }
