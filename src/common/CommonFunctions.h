@@ -16,14 +16,13 @@ class QLineEdit;
 class QTabWidget;
 class QWidget;
 
-
 // The field's text as a decimal number in the current locale; 0 when it is not one (or there is
 // no field).
 double EditToFloat(const QLineEdit* edit);
 
 // Opens a web address, a "mailto:" address or a local file with its default handler; an empty
-// address opens the maker's home page (WebAddresses::MakerHomePage). On failure the user reads "Fehler beim Ausführen der
-// Internet-Verknüpfung!"; nothing is thrown. Message boxes find their parent window themselves,
+// address opens the maker's home page (WebAddresses::MakerHomePage). On failure the user reads
+// "Fehler beim Ausführen der Internet-Verknüpfung!"; nothing is thrown. Message boxes find their parent window themselves,
 // so `owner` only documents who asked. True when the address was opened.
 bool OpenUrl(const QString& address, QWidget* owner = nullptr);
 
