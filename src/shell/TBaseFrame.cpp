@@ -53,6 +53,13 @@ void TBaseFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int frameId,
     MAlignLayout::SetAlign(this, MAlign::Client);
 }
 
+void TBaseFrame::ShowPanelMainOnly()
+{
+    Left->hide();
+    FrameTop->hide();
+    MAlignLayout::SetAlign(Main, MAlign::Client);
+}
+
 void TBaseFrame::FrameActivated()
 {
     if (FrameFactory)

@@ -65,6 +65,8 @@ public:
 protected:
     void SetFrameName(const QString& name) { Name = name; }
     void SetFrameDescription(const QString& description) { Description = description; }
+    // For pages without a side panel: PanelLeft and PanelFrameTop hidden, PanelMain fills the frame.
+    void ShowPanelMainOnly();
     void resizeEvent(QResizeEvent* event) override;
     // The OnResize handler; frames with their own layout rule override it and call the base.
     virtual void FrameResize();
