@@ -1,100 +1,333 @@
 #include "app/TMainForm1.h"
 
+#include "app/TFrameFactory.h"
+#include "app/TInfoDialog1.h"
+#include "common/CommonFunctions.h"
 #include "common/MKremontaRegistry.h"
+#include "common/WebAddresses.h"
+#include "platform/MDialogs.h"
+#include "resources/TInterfaceFrame.h"
+#include "resources/TavrinoResources.h"
+#include "shell/TBaseFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 const QString MainSection = QStringLiteral("Main");
+const QString FlagName = QStringLiteral("KRMPRO2010InstallationAbgeschlossen");
+const QString SubVersionName = QStringLiteral("UnterVersion");
+const QString LanguageName = QStringLiteral("SprachAuswahl");
 
-QColor FromColorValue(int value)
+QString Url(const char* address)
 {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return QString::fromLatin1(address);
 }
 } // namespace
 
-TMainForm1::TMainForm1(QWidget* parent)
+TMainForm1::TMainForm1(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent)
+    , Arguments(arguments)
 {
+    InitTavrinoResources();
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(QStringLiteral("Orbelk GmbH - Tavrino"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tavrino.svg")));
     resize(941, 616);
 
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-
     Top = new QFrame(client);
     Top->setObjectName(QStringLiteral("PanelTop"));
     Top->setFixedHeight(69);
-    Top->setAutoFillBackground(true);
-    QPalette topPalette = Top->palette();
-    topPalette.setColor(QPalette::Window, FromColorValue(PanelTopColor));
-    Top->setPalette(topPalette);
+    SetPanelColor(Top, PanelTopColor);
     layout->addWidget(Top);
-
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
     Left = new QFrame(client);
     Left->setObjectName(QStringLiteral("PanelLeft"));
     Left->setFixedWidth(104);
-    Left->hide();
     middle->addWidget(Left);
     Body = new QFrame(client);
     Body->setObjectName(QStringLiteral("PanelBody"));
     middle->addWidget(Body, 1);
     layout->addLayout(middle, 1);
     setCentralWidget(client);
-
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+
+    BuildActions();
     BuildMenu();
     BuildToolBar();
+    BuildPromotionPanel();
+    BuildInstallationPanel();
+
+    // The platform's action update events: re-evaluated on a short timer and before a menu opens.
+    auto* updater = new QTimer(this);
+    connect(updater, &QTimer::timeout, this, &TMainForm1::UpdateActions);
+    updater->start(250);
+    UpdateActions();
+
+    InfoDialog = new TInfoDialog1(this);
     FormCreate();
 }
 
-TMainForm1::~TMainForm1() = default;
+TMainForm1::~TMainForm1()
+{
+    FormDestroy();
+}
+
+void TMainForm1::BuildActions()
+{
+    auto action = [this](const char* name, const QString& text, const QKeySequence& shortcut = {}) {
+        auto* result = new QAction(text, this);
+        result->setObjectName(QLatin1String(name));
+        result->setShortcut(shortcut);
+        addAction(result);
+        return result;
+    };
+    ActionBack = action("ActionBack", QStringLiteral("Zurück"), QKeySequence::Back);
+    ActionBack->setStatusTip(QStringLiteral("Zurück"));
+    connect(ActionBack, &QAction::triggered, this, [this] { Factory->Back(); UpdateActions(); });
+    ActionForward = action("ActionForward", QStringLiteral("Vorher"), QKeySequence::Forward);
+    ActionForward->setStatusTip(QStringLiteral("Vorher"));
+    connect(ActionForward, &QAction::triggered, this, [this] { Factory->Forward(); UpdateActions(); });
+    FilePrint1 = action("FilePrint1", QStringLiteral("D&rucken"), QKeySequence::Print);
+    connect(FilePrint1, &QAction::triggered, this, [this] { Factory->CurrentFrame()->Print(); });
+    FileExit1 = action("FileExit1", QStringLiteral("&Beenden"));
+    FileExit1->setStatusTip(QStringLiteral("Programm beenden"));
+    connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+    EditCut1 = action("EditCut1", QStringLiteral("&Ausschneiden"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(EditCut1, &QAction::triggered, this, [this] { Factory->CurrentFrame()->Cut(); });
+    EditCopy1 = action("EditCopy1", QStringLiteral("&Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(EditCopy1, &QAction::triggered, this, [this] { Factory->CurrentFrame()->Copy(); });
+    EditPaste1 = action("EditPaste1", QStringLiteral("&Einfügen"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(EditPaste1, &QAction::triggered, this, [this] { Factory->CurrentFrame()->Paste(); });
+    HelpAbout1 = action("HelpAbout1", QStringLiteral("&Info..."));
+    HelpAbout1->setStatusTip(QStringLiteral("Info über Tavrino"));
+    connect(HelpAbout1, &QAction::triggered, this, [this] { InfoDialog->ShowNonModal(); });
+}
+
+void TMainForm1::UpdateActions()
+{
+    TBaseFrame* current = Factory ? Factory->CurrentFrame() : nullptr;
+    FilePrint1->setEnabled(current && current->CanPrint());
+    EditCut1->setEnabled(current && current->CanCut());
+    EditCopy1->setEnabled(current && current->CanCopy());
+    EditPaste1->setEnabled(current && current->CanPaste());
+    ActionBack->setEnabled(Factory && Factory->CanBack());
+    ActionForward->setEnabled(Factory && Factory->CanForward());
+}
+
+void TMainForm1::ShowFrame(int frameId)
+{
+    if (Factory)
+        Factory->ShowFrame(frameId);
+    UpdateActions();
+}
+
+void TMainForm1::ShowFramePage(int frameId, const char* pageControl, const char* page)
+{
+    if (!Factory || !Factory->ShowFrame(frameId))
+        return;
+    TBaseFrame* frame = Factory->FindFrame(frameId);
+    auto* pages = frame ? frame->findChild<QTabWidget*>(QLatin1String(pageControl)) : nullptr;
+    auto* target = pages ? pages->findChild<QWidget*>(QLatin1String(page)) : nullptr;
+    if (target)
+        pages->setCurrentWidget(target);
+    UpdateActions();
+}
 
 void TMainForm1::BuildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
-    QAction* exit = file->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
-    exit->setObjectName(QStringLiteral("FileExit1"));
-    exit->setStatusTip(QStringLiteral("Programm beenden"));
+    file->addAction(FilePrint1);
+    file->addSeparator();
+    file->addAction(FileExit1);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    edit->addAction(EditCut1);
+    edit->addAction(EditCopy1);
+    edit->addAction(EditPaste1);
+
+    QMenu* parts = menuBar()->addMenu(QStringLiteral("&Programmteile"));
+    parts->addAction(QStringLiteral("&Haus 3D"), this,
+                     [this] { ShowFramePage(1600, "PageControlPapierHaus", "TabSheetHaus3D"); });
+    parts->addAction(QStringLiteral("&Papierhauserstellung"), this,
+                     [this] { ShowFramePage(1600, "PageControlPapierHaus", "TabSheetDruckansicht"); });
+    parts->addAction(QStringLiteral("PV-&Anlagenplanung 2D"), this,
+                     [this] { ShowFramePage(1630, "PageControlPlanung", "TabSheetDachplanung2D"); });
+    parts->addAction(QStringLiteral("PV-&Module"), this,
+                     [this] { ShowFramePage(1630, "PageControlPlanung", "TabSheetPVModule"); });
+    parts->addAction(QStringLiteral("PV-&Ertragsrechnung"), this, [this] { ShowFrame(1610); });
+    parts->addAction(QStringLiteral("Eigen&verbrauch"), this, [this] { ShowFrame(1620); });
+    parts->addAction(QStringLiteral("&Kremonta pro 2010"), this, [this] { ShowFrame(1110); });
+    parts->addAction(QStringLiteral("Solar&adressen"), this, [this] {
+        if (Factory)
+            ShowSolarAddresses(*Factory);
+        UpdateActions();
+    });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    help->addAction(QStringLiteral("Tavrino im &Internet"), this,
+                    [this] { OpenUrl(Url(WebAddresses::ProductSite), this); });
+    help->addAction(QStringLiteral("&Partner im Internet"), this,
+                    [this] { OpenUrl(Url(WebAddresses::PartnerSite), this); });
+    help->addAction(QStringLiteral("Orbelk &Apps"), this,
+                    [this] { OpenUrl(Url(WebAddresses::MobileAppPage), this); });
+    help->addSeparator();
+    QAction* about = help->addAction(HelpAbout1->text());
+    about->setObjectName(QStringLiteral("HelpAboutItem"));
+    connect(about, &QAction::triggered, HelpAbout1, &QAction::trigger);
+
+    for (QMenu* menu : {file, edit, parts, help})
+        connect(menu, &QMenu::aboutToShow, this, &TMainForm1::UpdateActions);
 }
 
-QWidget* TMainForm1::CreateToolButton(const QString& caption, const QString& hint)
+QToolButton* TMainForm1::AddToolButton(const char* name, const QString& caption, const QString& hint,
+                                       const QString& icon)
 {
     auto* button = new QToolButton(Top);
+    button->setObjectName(QLatin1String(name));
     button->setText(caption);
     button->setToolTip(hint);
     button->setStatusTip(hint);
+    button->setIcon(QIcon(QStringLiteral(":/icons/toolbar/%1.svg").arg(icon)));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumSize(64, 57);
-    QFont font = button->font();
-    font.setPointSize(10);
-    font.setBold(true);
-    button->setFont(font);
+    button->setMinimumSize(caption.isEmpty() ? 44 : 72, 60);
+    Top->layout()->addWidget(button);
     return button;
 }
 
 void TMainForm1::BuildToolBar()
 {
     auto* bar = new QHBoxLayout(Top);
-    bar->setContentsMargins(6, 6, 6, 6);
-    bar->addStretch(1);
-    QWidget* ende = CreateToolButton(QStringLiteral("Beenden"), QStringLiteral("Programm beenden"));
-    ende->setObjectName(QStringLiteral("SpeedButtonEnde"));
-    connect(static_cast<QToolButton*>(ende), &QToolButton::clicked, this, &QWidget::close);
-    bar->addWidget(ende);
+    bar->setContentsMargins(6, 3, 6, 3);
+    bar->setSpacing(2);
+    ActionBack->setIcon(QIcon(QStringLiteral(":/icons/toolbar/back.svg")));
+    ActionForward->setIcon(QIcon(QStringLiteral(":/icons/toolbar/forward.svg")));
+    QToolButton* back = AddToolButton("SpeedButtonBack", QString(), QStringLiteral("Zurück"), QStringLiteral("back"));
+    back->setDefaultAction(ActionBack);
+    QToolButton* forward = AddToolButton("SpeedButtonForward", QString(), QStringLiteral("Vorher"), QStringLiteral("forward"));
+    forward->setDefaultAction(ActionForward);
+    forward->setVisible(false);
+
+    SpeedButtonUebersicht = AddToolButton("SpeedButtonUebersicht", QStringLiteral("Übersicht"),
+                                          QStringLiteral("Übersicht der Programmodule"), QStringLiteral("uebersicht"));
+    SpeedButtonUebersicht->setCheckable(true);
+    connect(SpeedButtonUebersicht, &QToolButton::clicked, this, [this] { ShowFrame(1100); });
+    const struct {
+        const char* Name;
+        const char* Caption;
+        const char* Hint;
+        const char* Icon;
+        int FrameId;
+    } modules[] = {
+        {"SpeedButtonHaus3D", "Haus 3D", "Hausdarstellung in 3D", "haus3d", 1600},
+        {"SpeedButtonPVAnlage", "PV-Anlage", "PV-Anlage planen", "pvanlage", 1630},
+        {"SpeedButtonErtragsrechner", "PV-Ertrag", "Ertragsrechnung nach EEG", "pvertrag", 1610},
+        {"SpeedButtonEigenverbrauch", "Eigenver.", "Eigenverbrauchregelung", "eigenverbrauch", 1620},
+        {"SpeedButtonKremonta", "Kremonta", "Kremonta pro 2010", "kremonta", 1110},
+        {"SpeedButtonGeo", "Geo", "Kartenansicht", "geo", 4450},
+    };
+    for (const auto& module : modules) {
+        QToolButton* button = AddToolButton(module.Name, QString::fromUtf8(module.Caption),
+                                            QString::fromUtf8(module.Hint), QLatin1String(module.Icon));
+        const int frameId = module.FrameId;
+        connect(button, &QToolButton::clicked, this, [this, frameId] { ShowFrame(frameId); });
+        if (frameId == 1110)
+            SpeedButtonKremonta = button;
+        if (frameId == 4450)
+            button->setVisible(false);
+    }
+    SpeedButtonKremonta->installEventFilter(this);
+    static_cast<QHBoxLayout*>(Top->layout())->addStretch(1);
+
+    QToolButton* tavrino = AddToolButton("SpeedButtonTavrino", QStringLiteral("Tavrino"),
+                                         QStringLiteral("Tavrino im Internet: ") + Url(WebAddresses::ProductSite),
+                                         QStringLiteral("tavrino"));
+    connect(tavrino, &QToolButton::clicked, this, [this] { OpenUrl(Url(WebAddresses::ProductSite), this); });
+    QToolButton* app = AddToolButton("ImageMobileApp", QString(),
+                                     QStringLiteral("Orbelk Apps für Smartphones: ") + Url(WebAddresses::MobileAppPage),
+                                     QStringLiteral("mobileapp"));
+    connect(app, &QToolButton::clicked, this, [this] { OpenUrl(Url(WebAddresses::MobileAppPage), this); });
+    QToolButton* info = AddToolButton("SpeedButtonInfo", QStringLiteral("Info"), QStringLiteral("Info über Tavrino"),
+                                      QStringLiteral("info"));
+    connect(info, &QToolButton::clicked, HelpAbout1, &QAction::trigger);
+    QToolButton* ende = AddToolButton("SpeedButtonEnde", QStringLiteral("Beenden"), QStringLiteral("Programm beenden"),
+                                      QStringLiteral("beenden"));
+    connect(ende, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void TMainForm1::BuildPromotionPanel()
+{
+    PanelKremontaTestergebnis = new QFrame(centralWidget());
+    PanelKremontaTestergebnis->setObjectName(QStringLiteral("PanelKremontaTestergebnis"));
+    PanelKremontaTestergebnis->setFrameShape(QFrame::StyledPanel);
+    SetPanelColor(PanelKremontaTestergebnis, 0xE1F5FF);
+    auto* layout = new QVBoxLayout(PanelKremontaTestergebnis);
+    auto* note = new QLabel(QStringLiteral(
+                                "<b>Kremonta pro 2010</b><br>Finanzierung, Steuern und Rendite Ihrer "
+                                "PV-Angebote auf einen Blick.<br>Jetzt die kostenlose Testversion anfordern!"),
+                            PanelKremontaTestergebnis);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    PanelKremontaTestergebnis->setFixedWidth(260);
+    PanelKremontaTestergebnis->adjustSize();
+    PanelKremontaTestergebnis->hide();
+}
+
+void TMainForm1::BuildInstallationPanel()
+{
+    PanelInstallation = new QFrame(Body);
+    PanelInstallation->setObjectName(QStringLiteral("PanelInstallation"));
+    PanelInstallation->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(PanelInstallation);
+    auto* caption = new QLabel(QStringLiteral("Tavrino wird vorbereitet"), PanelInstallation);
+    caption->setAlignment(Qt::AlignCenter);
+    QFont font = caption->font();
+    font.setPointSize(16);
+    caption->setFont(font);
+    layout->addWidget(caption);
+    PanelInstallation->resize(360, 90);
+    PanelInstallation->hide();
+}
+
+bool TMainForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == SpeedButtonKremonta) {
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseMove: {
+            const QPoint below = SpeedButtonKremonta->mapTo(centralWidget(), QPoint(0, SpeedButtonKremonta->height()));
+            PanelKremontaTestergebnis->move(below);
+            PanelKremontaTestergebnis->show();
+            if (event->type() == QEvent::Enter)
+                PanelKremontaTestergebnis->raise();
+            break;
+        }
+        case QEvent::Leave:
+            PanelKremontaTestergebnis->hide();
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TMainForm1::event(QEvent* event)
@@ -112,6 +345,79 @@ void TMainForm1::FormCreate()
     LoadMainSettings();
 }
 
+void TMainForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!Shown) {
+        Shown = true;
+        FormShow();
+    }
+}
+
+void TMainForm1::FormShow()
+{
+    setWindowState(windowState() | Qt::WindowMaximized);
+    Left->hide();
+
+    try {
+        Interface = new TInterfaceFrame(Body);
+        Interface->InitInterface();
+    } catch (...) {
+        MDialogs::Instance().ShowMessage(QStringLiteral("Fehler beim Initialisieren der Schnittstellen."),
+                                         MDialogs::MessageKind::Error);
+    }
+    InfoDialog->SetInterfaceFrame(Interface);
+    InfoDialog->SetupVersion();
+    try {
+        Factory = std::make_unique<TFrameFactory>();
+        Factory->Init(this, Interface);
+    } catch (...) {
+        MDialogs::Instance().ShowMessage(QStringLiteral("Fehler beim Initialisieren der Ansichten."),
+                                         MDialogs::MessageKind::Error);
+    }
+    Factory->SetCurrentFrame(Factory->FindFrame(1100));
+    Factory->ShowFrame(1100);
+    SpeedButtonUebersicht->setChecked(true);
+    EvaluateCommandLine();
+    if (!InstallationDone)
+        FirstRunPreparation();
+    UpdateActions();
+}
+
+void TMainForm1::EvaluateCommandLine()
+{
+    if (Arguments.isEmpty())
+        return;
+    const QString argument = Arguments.first();
+    TBaseFrame* overview = Factory->FindFrame(1100);
+    if (argument == QLatin1String("ImageDump") && Interface)
+        Interface->ImageDump();
+    if (argument == QLatin1String("FrameDump") && overview)
+        overview->PdfDump();
+    if (argument.endsWith(QLatin1String(".kr"), Qt::CaseInsensitive) && overview)
+        overview->SetFilename(argument);
+}
+
+void TMainForm1::FirstRunPreparation()
+{
+    InstallationDone = true;
+    PanelInstallation->move((Body->width() - PanelInstallation->width()) / 2,
+                            (Body->height() - PanelInstallation->height()) / 2);
+    PanelInstallation->show();
+    PanelInstallation->raise();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    try {
+        if (Interface)
+            Interface->SetupDataFolders();
+    } catch (...) {
+        // The shared resources frame has reported what failed; the flag is stored anyway.
+    }
+    SaveMainSettings();
+    PanelInstallation->hide();
+    if (Interface)
+        Interface->SaveSettings();
+}
+
 void TMainForm1::closeEvent(QCloseEvent* event)
 {
     FormClose();
@@ -121,20 +427,35 @@ void TMainForm1::closeEvent(QCloseEvent* event)
 void TMainForm1::FormClose()
 {
     SaveMainSettings();
+    if (Interface) {
+        Interface->ArchiveDatabase(false);
+        Interface->ArchiveDatabase2(false);
+    }
+}
+
+void TMainForm1::FormDestroy()
+{
+    if (Destroyed)
+        return;
+    Destroyed = true;
+    if (Factory)
+        Factory->Shutdown();
+    if (Interface)
+        Interface->FinishInterface();
 }
 
 void TMainForm1::LoadMainSettings()
 {
     MKremontaRegistry store;
-    InstallationDone = store.ReadBool(MainSection, QStringLiteral("KRMPRO2010InstallationAbgeschlossen"), false);
-    SubVersion = store.ReadInteger(MainSection, QStringLiteral("UnterVersion"), 0);
-    LanguageCode = store.ReadString(MainSection, QStringLiteral("SprachAuswahl"), QString());
+    InstallationDone = store.ReadBool(MainSection, FlagName, false);
+    SubVersion = store.ReadInteger(MainSection, SubVersionName, 0);
+    LanguageCode = store.ReadString(MainSection, LanguageName, QString());
 }
 
 void TMainForm1::SaveMainSettings()
 {
     MKremontaRegistry store;
-    store.WriteBool(MainSection, QStringLiteral("KRMPRO2010InstallationAbgeschlossen"), InstallationDone);
-    store.WriteInteger(MainSection, QStringLiteral("UnterVersion"), SubVersion);
-    store.WriteString(MainSection, QStringLiteral("SprachAuswahl"), LanguageCode);
+    store.WriteBool(MainSection, FlagName, InstallationDone);
+    store.WriteInteger(MainSection, SubVersionName, SubVersion);
+    store.WriteString(MainSection, LanguageName, LanguageCode);
 }

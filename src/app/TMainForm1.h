@@ -1,16 +1,26 @@
 #pragma once
-// The program's single main window: tool bar panel, menu, status bar with hints, and the body
-// panel in which module frames are shown. It keeps the "Main" settings and runs the close path
-// (settings saved) however the program ends: the close button, "Beenden", or a logout signal.
+// The program's single main window: the tool bar of large module buttons, the menu, the status
+// bar with hints, and the body panel in which the frame factory shows one module frame at a
+// time. It runs the start sequence, routes print and edit commands to the current frame, and
+// runs the close path (settings saved, database archived) however the program ends.
 
 #include <QMainWindow>
+#include <QStringList>
+#include <memory>
 
+class QAction;
 class QFrame;
+class QLabel;
+class QToolButton;
+class TFrameFactory;
+class TInfoDialog1;
+class TInterfaceFrame;
 
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm1(QWidget* parent = nullptr);
+    // `arguments` are the command-line arguments after the program name.
+    explicit TMainForm1(const QStringList& arguments = {}, QWidget* parent = nullptr);
     ~TMainForm1() override;
 
     static constexpr int PanelTopColor = 13878466;
@@ -20,24 +30,63 @@ public:
     int UnterVersion() const { return SubVersion; }
     QString SprachAuswahl() const { return LanguageCode; }
 
+    TInterfaceFrame* InterfaceFrame() const { return Interface; }
+    TFrameFactory* FrameFactory() const { return Factory.get(); }
     QFrame* PanelBody() const { return Body; }
+    // Re-evaluates the enabling of the print, edit and history actions.
+    void UpdateActions();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
+    void FormShow();
     void FormClose();
+    void FormDestroy();
     void LoadMainSettings();
     void SaveMainSettings();
+    void EvaluateCommandLine();
+    void FirstRunPreparation();
+
+    void BuildActions();
     void BuildMenu();
     void BuildToolBar();
-    QWidget* CreateToolButton(const QString& caption, const QString& hint);
+    void BuildPromotionPanel();
+    void BuildInstallationPanel();
+    QToolButton* AddToolButton(const char* name, const QString& caption, const QString& hint,
+                               const QString& icon);
+    // Shows a frame and switches one of its page controls to a page (menu "Programmteile").
+    void ShowFramePage(int frameId, const char* pageControl, const char* page);
+    void ShowFrame(int frameId);
+
+    QStringList Arguments;
+    bool Shown = false;
+    bool Destroyed = false;
 
     QFrame* Top = nullptr;
     QFrame* Left = nullptr;
     QFrame* Body = nullptr;
+    QFrame* PanelInstallation = nullptr;
+    QFrame* PanelKremontaTestergebnis = nullptr;
+    QToolButton* SpeedButtonUebersicht = nullptr;
+    QToolButton* SpeedButtonKremonta = nullptr;
+
+    QAction* ActionBack = nullptr;
+    QAction* ActionForward = nullptr;
+    QAction* FilePrint1 = nullptr;
+    QAction* FileExit1 = nullptr;
+    QAction* EditCut1 = nullptr;
+    QAction* EditCopy1 = nullptr;
+    QAction* EditPaste1 = nullptr;
+    QAction* HelpAbout1 = nullptr;
+
+    TInterfaceFrame* Interface = nullptr;
+    std::unique_ptr<TFrameFactory> Factory;
+    TInfoDialog1* InfoDialog = nullptr;
 
     bool InstallationDone = false;
     int SubVersion = 0;

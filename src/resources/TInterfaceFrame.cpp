@@ -8,6 +8,7 @@
 #include "platform/MImageControl.h"
 #include "platform/MQtPdfEngine.h"
 #include "platform/MShell.h"
+#include "platform/MWaitCursor.h"
 #include "resources/ImageLibraryTable.h"
 #include "resources/TavrinoResources.h"
 
@@ -30,13 +31,6 @@ const QString DefaultConnect2 =
     QStringLiteral(";Mode=ReadWrite|Share Deny None;Persist Security Info=False");
 const QString OrbelkFileName = QStringLiteral("Orbelk.mdb");
 const QString ProductFolder = QStringLiteral("/Orbelk/Tavrino");
-
-// Hourglass while a routine runs, restored however it ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QString WithSeparator(const QString& folder)
 {
@@ -307,7 +301,7 @@ MPdfEngine* TInterfaceFrame::BeginPdf(const QString& baseName)
 
 void TInterfaceFrame::ImageDump()
 {
-    WaitCursor hourglass;
+    MWaitCursor hourglass;
     MPdfEngine* pdf = BeginPdf(QStringLiteral("Interfacedokument.pdf"));
     if (!pdf)
         return;

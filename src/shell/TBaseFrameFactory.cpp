@@ -1,6 +1,7 @@
 #include "shell/TBaseFrameFactory.h"
 
 #include "platform/MDialogs.h"
+#include "platform/MWaitCursor.h"
 #include "shell/TBaseFrame.h"
 
 #include <QApplication>
@@ -32,13 +33,14 @@ void TBaseFrameFactory::Init(QWidget* ownerForm, TInterfaceFrame* interfaceFrame
     Current = nullptr;
     OwnerForm = ownerForm;
     Interface = interfaceFrame;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    CreateFrame(1100);
-    for (TBaseFrame* frame : std::as_const(Frames))
-        Swallowing([frame] { frame->AfterFramesCreated(); });
+    {
+        MWaitCursor hourglass;
+        CreateFrame(1100);
+        for (TBaseFrame* frame : std::as_const(Frames))
+            Swallowing([frame] { frame->AfterFramesCreated(); });
+    }
     if (QWidget* body = BodyPanel())
         body->setVisible(true);
-    QApplication::restoreOverrideCursor();
 }
 
 void TBaseFrameFactory::Shutdown()

@@ -1,0 +1,35 @@
+#include "app/TFrameFactory.h"
+
+#include "app/THelpFrame.h"
+#include "app/TKremontaProduktFrame.h"
+#include "app/TOverviewFrame.h"
+
+TFrameFactory::~TFrameFactory()
+{
+    // Frames may call back into the factory while storing their settings; do it while this
+    // object is still whole.
+    Shutdown();
+}
+
+TBaseFrame* TFrameFactory::CreateFrame(int frameId)
+{
+    QWidget* body = BodyPanel();
+    switch (frameId) {
+    case 1100:
+        return AdoptFrame(new TOverviewFrame(body), frameId);
+    case 1110:
+        return AdoptFrame(new TKremontaProduktFrame(body), frameId);
+    case 3050:
+        return AdoptFrame(new THelpFrame(body), frameId);
+    default:
+        return nullptr;
+    }
+}
+
+void ShowSolarAddresses(TBaseFrameFactory& factory)
+{
+    factory.ShowFrame(4400);
+    factory.ShowFrame(4450);
+    factory.ShowFrame(6100);
+    factory.ShowFrame(4450);
+}
