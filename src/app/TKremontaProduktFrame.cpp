@@ -64,9 +64,8 @@ QWidget* TKremontaProduktFrame::BuildPresentation()
     text->setTextFormat(Qt::RichText);
     text->setOpenExternalLinks(false);
     text->setText(QStringLiteral(
-        "<h2 style='color:#27539a'>Kremonta pro 2010</h2>"
-        "<p>Die Finanzierungs- und Wirtschaftlichkeitsrechnung für PV-Anlagen: "
-        "von der ersten Ertragsschätzung bis zum Angebot an den Kunden.</p>"
+        "<p style='font-size:large'><b>Die Finanzierungs- und Wirtschaftlichkeitsrechnung für PV-Anlagen: "
+        "von der ersten Ertragsschätzung bis zum Angebot an den Kunden.</b></p>"
         "<ul>"
         "<li>Finanzierung mit Eigenkapital, KfW-Darlehen und Bankkredit</li>"
         "<li>Einspeisevergütung und Eigenverbrauchsbonus nach EEG 2010, 2011 und 2012</li>"

@@ -128,6 +128,9 @@ void TMainForm1::UpdateActions()
     EditPaste1->setEnabled(current && current->CanPaste());
     ActionBack->setEnabled(Factory && Factory->CanBack());
     ActionForward->setEnabled(Factory && Factory->CanForward());
+    // The button of the module on screen stays pressed.
+    for (const auto& [button, frameId] : std::as_const(ModuleButtons))
+        button->setChecked(current && current->FrameId() == frameId);
 }
 
 void TMainForm1::ShowFrame(int frameId)
@@ -228,8 +231,8 @@ void TMainForm1::BuildToolBar()
 
     SpeedButtonUebersicht = AddToolButton("SpeedButtonUebersicht", QStringLiteral("Übersicht"),
                                           QStringLiteral("Übersicht der Programmodule"), QStringLiteral("uebersicht"));
-    SpeedButtonUebersicht->setCheckable(true);
     connect(SpeedButtonUebersicht, &QToolButton::clicked, this, [this] { ShowFrame(1100); });
+    ModuleButtons.append({SpeedButtonUebersicht, 1100});
     const struct {
         const char* Name;
         const char* Caption;
@@ -249,11 +252,14 @@ void TMainForm1::BuildToolBar()
                                             QString::fromUtf8(module.Hint), QLatin1String(module.Icon));
         const int frameId = module.FrameId;
         connect(button, &QToolButton::clicked, this, [this, frameId] { ShowFrame(frameId); });
+        ModuleButtons.append({button, frameId});
         if (frameId == 1110)
             SpeedButtonKremonta = button;
         if (frameId == 4450)
             button->setVisible(false);
     }
+    for (const auto& [button, frameId] : std::as_const(ModuleButtons))
+        button->setCheckable(true);
     SpeedButtonKremonta->installEventFilter(this);
     static_cast<QHBoxLayout*>(Top->layout())->addStretch(1);
 

@@ -5,6 +5,8 @@
 // runs the close path (settings saved, database archived) however the program ends.
 
 #include <QMainWindow>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <memory>
 
@@ -74,6 +76,7 @@ private:
     QFrame* PanelKremontaTestergebnis = nullptr;
     QToolButton* SpeedButtonUebersicht = nullptr;
     QToolButton* SpeedButtonKremonta = nullptr;
+    QList<QPair<QToolButton*, int>> ModuleButtons; // tool-bar button and the frame it shows
 
     QAction* ActionBack = nullptr;
     QAction* ActionForward = nullptr;

@@ -135,6 +135,10 @@ TEST(MainWindow, ModulesWithoutAFrameYetLeaveTheHistoryAlone)
     EXPECT_EQ(factory.History().size(), 1);
     EXPECT_TRUE(factory.ShowFrame(1110));
     EXPECT_EQ(window.windowTitle(), "Tavrino - Software Kremonta pro");
+    window.UpdateActions();
+    EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButtonKremonta")->isChecked());
+    EXPECT_FALSE(window.findChild<QToolButton*>("SpeedButtonUebersicht")->isChecked())
+        << "only the button of the module on screen is pressed";
     EXPECT_TRUE(factory.ShowFrame(3050));
     EXPECT_EQ(window.windowTitle(), "Tavrino - Hilfe");
     window.UpdateActions();
