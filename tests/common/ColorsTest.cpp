@@ -28,5 +28,5 @@ TEST(Colors, OtherTopBytesAndAlphaAreIgnoredSystemColoursResolve)
     // 0xFF00000F is the system's button face colour, not blue-black.
     EXPECT_EQ(ColorToQColor(int(0xFF00000Fu)), QColor(240, 240, 240));
     EXPECT_EQ(QColorToColor(QColor(1, 2, 3, 4)), 1 + 256 * 2 + 65536 * 3);
-    EXPECT_EQ(QColorToColor(QColor::fromHsv(0, 255, 255)), 255) << "other colour specs convert";
+    EXPECT_EQ(QColorToColor(QColor::fromHsv(0, 255, 255)), 255) << "other colour models convert";
 }
