@@ -99,24 +99,39 @@ void TMainForm1::BuildActions()
     };
     ActionBack = action("ActionBack", QStringLiteral("Zurück"), QKeySequence::Back);
     ActionBack->setStatusTip(QStringLiteral("Zurück"));
-    connect(ActionBack, &QAction::triggered, this, [this] { Factory->Back(); UpdateActions(); });
+    connect(ActionBack, &QAction::triggered, this, [this] {
+        if (Factory)
+            Factory->Back();
+        UpdateActions();
+    });
     ActionForward = action("ActionForward", QStringLiteral("Vorher"), QKeySequence::Forward);
     ActionForward->setStatusTip(QStringLiteral("Vorher"));
-    connect(ActionForward, &QAction::triggered, this, [this] { Factory->Forward(); UpdateActions(); });
+    connect(ActionForward, &QAction::triggered, this, [this] {
+        if (Factory)
+            Factory->Forward();
+        UpdateActions();
+    });
     FilePrint1 = action("FilePrint1", QStringLiteral("D&rucken"), QKeySequence::Print);
-    connect(FilePrint1, &QAction::triggered, this, [this] { Factory->CurrentFrame()->Print(); });
+    connect(FilePrint1, &QAction::triggered, this, [this] { RouteToCurrentFrame(&TBaseFrame::Print); });
     FileExit1 = action("FileExit1", QStringLiteral("&Beenden"));
     FileExit1->setStatusTip(QStringLiteral("Programm beenden"));
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
     EditCut1 = action("EditCut1", QStringLiteral("&Ausschneiden"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(EditCut1, &QAction::triggered, this, [this] { Factory->CurrentFrame()->Cut(); });
+    connect(EditCut1, &QAction::triggered, this, [this] { RouteToCurrentFrame(&TBaseFrame::Cut); });
     EditCopy1 = action("EditCopy1", QStringLiteral("&Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    connect(EditCopy1, &QAction::triggered, this, [this] { Factory->CurrentFrame()->Copy(); });
+    connect(EditCopy1, &QAction::triggered, this, [this] { RouteToCurrentFrame(&TBaseFrame::Copy); });
     EditPaste1 = action("EditPaste1", QStringLiteral("&Einfügen"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    connect(EditPaste1, &QAction::triggered, this, [this] { Factory->CurrentFrame()->Paste(); });
+    connect(EditPaste1, &QAction::triggered, this, [this] { RouteToCurrentFrame(&TBaseFrame::Paste); });
     HelpAbout1 = action("HelpAbout1", QStringLiteral("&Info..."));
     HelpAbout1->setStatusTip(QStringLiteral("Info über Tavrino"));
     connect(HelpAbout1, &QAction::triggered, this, [this] { InfoDialog->ShowNonModal(); });
+}
+
+void TMainForm1::RouteToCurrentFrame(void (TBaseFrame::*command)())
+{
+    // The enabling may lag behind a frame change by one update; never call into no frame.
+    if (TBaseFrame* current = Factory ? Factory->CurrentFrame() : nullptr)
+        (current->*command)();
 }
 
 void TMainForm1::UpdateActions()

@@ -14,6 +14,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QToolButton;
+class TBaseFrame;
 class TFrameFactory;
 class TInfoDialog1;
 class TInterfaceFrame;
@@ -64,6 +65,7 @@ private:
     // Shows a frame and switches one of its page controls to a page (menu "Programmteile").
     void ShowFramePage(int frameId, const char* pageControl, const char* page);
     void ShowFrame(int frameId);
+    void RouteToCurrentFrame(void (TBaseFrame::*command)());
 
     QStringList Arguments;
     bool Shown = false;
