@@ -1,0 +1,206 @@
+#include "graphics/MBaseRep.h"
+
+#include "common/MKremontaRegistry.h"
+#include "common/Numbers.h"
+#include "graphics/MBaseStructur.h"
+#include "graphics/MObjType.h"
+#include "graphics/MVirtualView.h"
+#include "platform/MCanvas.h"
+#include "platform/MPdfEngine.h"
+
+#include <QDataStream>
+#include <QPoint>
+#include <QVector>
+
+#include <exception>
+
+namespace {
+// The record's byte layout does not depend on how the caller set up the stream.
+void PrepareRecordStream(QDataStream& stream)
+{
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+}
+} // namespace
+
+MBaseRep::MBaseRep(MBaseStructur* ownerList)
+    : OwnerList(ownerList)
+{
+    if (OwnerList)
+        OwnerList->Add(this);
+}
+
+MBaseRep::~MBaseRep()
+{
+    // Forget() does not touch Memberships, so the walk over the copy stays valid.
+    const std::vector<MBaseStructur*> lists = Memberships;
+    for (MBaseStructur* list : lists)
+        list->Forget(this);
+}
+
+TBaseFrame* MBaseRep::CreateDialogFrame(QWidget*, TBaseFrame*, TBaseFrameFactory*)
+{
+    return nullptr;
+}
+
+void MBaseRep::Draw3D(MVirtualView& view)
+{
+    MCanvas* canvas = view.Canvas;
+    if (!canvas)
+        return;
+    canvas->SetPenColor(PenColor);
+    canvas->SetBrushColor(BrushColor);
+    canvas->SetBrushStyle(MBrushStyle::Solid);
+    canvas->SetPenWidth(1);
+    canvas->SetPenStyle(MPenStyle::Solid);
+    const double h = Z + ZSize;
+    const double left = X - XSize / 2.0;
+    const double right = X + XSize / 2.0;
+    const double nearY = Y + YSize / 2.0;
+    const double farY = Y + 3.0 * YSize / 2.0;
+    const auto project = [&view, h](double x, double y) {
+        return QPoint(view.ProjectX(x, y), view.ProjectY(x, y, h));
+    };
+    canvas->Polygon({project(left, nearY), project(right, nearY), project(right, farY), project(left, farY)});
+}
+
+void MBaseRep::DrawMoveOutline(MVirtualView& view, double dx, double dy)
+{
+    MCanvas* canvas = view.Canvas;
+    if (!canvas)
+        return;
+    canvas->SetPenColor(0);
+    canvas->SetPenWidth(1);
+    canvas->SetPenStyle(MPenStyle::Solid);
+    canvas->SetBrushColor(0xFFFFFF);
+    canvas->SetBrushStyle(MBrushStyle::Clear);
+    canvas->Rectangle(view.WorldToScreenX(X + dx), view.WorldToScreenY(Y + dy),
+                      view.WorldToScreenX(X + XSize + dx), view.WorldToScreenY(Y + YSize + dy));
+}
+
+void MBaseRep::MoveBy(double dx, double dy)
+{
+    X += dx;
+    Y += dy;
+}
+
+bool MBaseRep::ContainsPoint(double x, double y) const
+{
+    const double px = x - OffsetX;
+    const double py = y - OffsetY;
+    return X < px && px < X + XSize && Y < py && py < Y + YSize;
+}
+
+bool MBaseRep::IsInsideRect(double x1, double y1, double x2, double y2) const
+{
+    x1 -= OffsetX;
+    x2 -= OffsetX;
+    y1 -= OffsetY;
+    y2 -= OffsetY;
+    return MinOf(x1, x2) < X && MaxOf(x1, x2) > X + XSize && MinOf(y1, y2) < Y && MaxOf(y1, y2) > Y + YSize;
+}
+
+void MBaseRep::LoadBaseFromRegistry(MKremontaRegistry& store, const QString& section)
+{
+    try {
+        RepTyp = store.ReadInteger(section, QStringLiteral("RepTyp"), 1);
+        RepID = store.ReadInteger(section, QStringLiteral("RepID"), 0);
+        X = store.ReadFloat(section, QStringLiteral("XPos"), 1.0);
+        Y = store.ReadFloat(section, QStringLiteral("YPos"), 1.0);
+        Z = store.ReadFloat(section, QStringLiteral("ZPos"), 1.0);
+        XSize = store.ReadFloat(section, QStringLiteral("XSize"), 1.0);
+        YSize = store.ReadFloat(section, QStringLiteral("YSize"), 1.0);
+        ZSize = store.ReadFloat(section, QStringLiteral("ZSize"), 1.0);
+        ObjectTypeNum = store.ReadInteger(section, QStringLiteral("ObjectTypeNum"), 0);
+        ObjektID = store.ReadInteger(section, QStringLiteral("ObjektID"), 0);
+        Name1 = store.ReadString(section, QStringLiteral("Name1"), QString());
+        Name2 = store.ReadString(section, QStringLiteral("Name2"), QString());
+    } catch (const std::exception&) {
+        // A failing store ends the transfer; what was read so far stays.
+    }
+}
+
+void MBaseRep::SaveBaseToRegistry(MKremontaRegistry& store, const QString& section) const
+{
+    try {
+        store.WriteInteger(section, QStringLiteral("RepTyp"), RepTyp);
+        store.WriteInteger(section, QStringLiteral("RepID"), RepID);
+        store.WriteFloat(section, QStringLiteral("XPos"), X);
+        store.WriteFloat(section, QStringLiteral("YPos"), Y);
+        store.WriteFloat(section, QStringLiteral("ZPos"), Z);
+        store.WriteFloat(section, QStringLiteral("XSize"), XSize);
+        store.WriteFloat(section, QStringLiteral("YSize"), YSize);
+        store.WriteFloat(section, QStringLiteral("ZSize"), ZSize);
+        store.WriteInteger(section, QStringLiteral("ObjectTypeNum"), ObjectTypeNum);
+        store.WriteInteger(section, QStringLiteral("ObjektID"), ObjektID);
+        store.WriteString(section, QStringLiteral("Name1"), Name1);
+        store.WriteString(section, QStringLiteral("Name2"), Name2);
+    } catch (const std::exception&) {
+        // A failing store ends the transfer; what was written so far stays.
+    }
+}
+
+void MBaseRep::WriteStreamRecord(QDataStream& stream) const
+{
+    PrepareRecordStream(stream);
+    stream << X << Y << OffsetX << OffsetY;
+    stream << qint32(PenColor) << qint32(AuxColor1) << qint32(BrushColor) << qint32(AuxColor2);
+}
+
+void MBaseRep::ReadStreamRecord(QDataStream& stream)
+{
+    PrepareRecordStream(stream);
+    double x = 0, y = 0, offsetX = 0, offsetY = 0;
+    qint32 penColor = 0, auxColor1 = 0, brushColor = 0, auxColor2 = 0;
+    stream >> x >> y >> offsetX >> offsetY >> penColor >> auxColor1 >> brushColor >> auxColor2;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    X = x;
+    Y = y;
+    OffsetX = offsetX;
+    OffsetY = offsetY;
+    PenColor = penColor;
+    AuxColor1 = auxColor1;
+    BrushColor = brushColor;
+    AuxColor2 = auxColor2;
+}
+
+MBaseObj* MBaseRep::SetObject(int typeNum, int objId)
+{
+    CatalogueObject = nullptr;
+    ObjectTypeNum = typeNum;
+    ObjektID = objId;
+    if (const MObjTypeManager* manager = GetTypeManager())
+        CatalogueObject = manager->FindObject(typeNum, objId);
+    return CatalogueObject;
+}
+
+MObjTypeManager* MBaseRep::GetTypeManager() const
+{
+    return OwnerList ? OwnerList->GetTypeManager() : nullptr;
+}
+
+MPenStyle MBaseRep::GetPenStyle() const
+{
+    if (PenStyle > static_cast<unsigned char>(MPenStyle::InsideFrame))
+        return MPenStyle::Solid;
+    return static_cast<MPenStyle>(PenStyle);
+}
+
+void MBaseRep::ApplyPenAndBrush(MCanvas& canvas) const
+{
+    canvas.SetPenColor(PenColor);
+    canvas.SetPenWidth(PenWidth);
+    canvas.SetPenStyle(GetPenStyle());
+    canvas.SetBrushColor(BrushColor);
+    canvas.SetBrushStyle(MBrushStyle::Solid);
+}
+
+void MBaseRep::ApplyPenAndBrush(MPdfEngine& pdf) const
+{
+    pdf.SetPenColor(PenColor);
+    pdf.SetPenWidth(PenWidth);
+    pdf.SetPenStyle(GetPenStyle());
+    pdf.SetBrushColor(BrushColor);
+    pdf.SetBrushStyle(MBrushStyle::Solid);
+}
