@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -104,7 +105,9 @@ void MCanvas::LineTo(int x, int y)
 void MCanvas::TextOut(int x, int y, const QString& text)
 {
     DoTextOut(x, y, text);
-    m_penPos = QPoint(x + TextWidth(text), y);
+    // Summed in 64 bits: text placed near the int range must not overflow the pen position.
+    const qint64 end = qint64(x) + TextWidth(text);
+    m_penPos = QPoint(int(std::clamp<qint64>(end, INT_MIN, INT_MAX)), y);
 }
 
 int MCanvas::TextWidth(const QString& text) const

@@ -367,9 +367,10 @@ TEST_F(InteractorStack, RemoveNotifiesTheOwnerExactlyOnce)
     // freeing it after the stack is gone tells nobody again.
     stack.reset();
     EXPECT_EQ(ScriptedInteractor::Alive, 1);
-    EXPECT_EQ(owner.Removed, (std::vector<MBaseInteractor*>{b, a}));
+    const std::vector<MBaseInteractor*> reported{b, a};
+    EXPECT_EQ(owner.Removed, reported);
     delete b;
-    EXPECT_EQ(owner.Removed, (std::vector<MBaseInteractor*>{b, a}));
+    EXPECT_EQ(owner.Removed, reported);
 }
 
 TEST_F(InteractorStack, RemovingAnUnregisteredInteractorChangesNothingButIsReported)

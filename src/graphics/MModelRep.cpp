@@ -1,0 +1,225 @@
+#include "graphics/MModelRep.h"
+
+#include "common/MKremontaRegistry.h"
+#include "common/Numbers.h"
+#include "graphics/MBackPlaneRep.h"
+#include "graphics/MMasstabRep.h"
+#include "graphics/MVirtualView.h"
+#include "platform/MCanvas.h"
+#include "platform/MDialogs.h"
+#include "platform/MPdfEngine.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+const QString KeyModelName = QStringLiteral("ModellName");
+const QString KeyModelId = QStringLiteral("ModellID");
+const QString KeyRepCount = QStringLiteral("RepAnzahl");
+const QString KeyOriginX = QStringLiteral("xver2d");
+const QString KeyOriginY = QStringLiteral("yver2d");
+const QString KeyScaleX = QStringLiteral("xdehnung2d");
+const QString KeyScaleY = QStringLiteral("ydehnung2d");
+const QString KeyFileName = QStringLiteral("FileName");
+
+constexpr int Black = 0;
+constexpr int Green = 128 * 256;
+constexpr int Gray = 128 + 128 * 256 + 128 * 65536;
+
+// A stored scale that is not a number would make every drawing of the model collapse; the
+// default scale of a load is used instead.
+double ReadScale(MKremontaRegistry& store, const QString& section, const QString& name)
+{
+    const double scale = store.ReadFloat(section, name, 1.0);
+    return std::isfinite(scale) ? scale : 1.0;
+}
+} // namespace
+
+MModelRep::MModelRep(MBaseStructur* ownerList, double x, double y, int typeNum, int objId)
+    : MBaseRep(ownerList)
+{
+    RepTyp = ModelRepTyp;
+    SetObject(typeNum, objId);
+    X = x;
+    Y = y;
+    Z = 0.0;
+    XSize = 90.0;
+    YSize = 100.0;
+    ZSize = 20.0;
+    PenColor = Black;
+    AuxColor1 = Green;
+    BrushColor = Gray;
+    PenWidth = 3;
+    PenStyle = static_cast<unsigned char>(MPenStyle::Solid);
+}
+
+MModelRep::~MModelRep() = default;
+
+MBaseRep* MModelRep::Clone(MBaseStructur& target) const
+{
+    auto* copy = new MModelRep(&target, X, Y, ObjectTypeNum, ObjektID);
+    copy->PenColor = PenColor;
+    copy->AuxColor1 = AuxColor1;
+    copy->BrushColor = BrushColor;
+    copy->AuxColor2 = AuxColor2;
+    copy->UseViewOf(*this);
+    return copy;
+}
+
+void MModelRep::UseViewOf(const MModelRep& source)
+{
+    View = source.View;
+    SharedView = source.SharedView;
+}
+
+void MModelRep::SetView(MVirtualView* view)
+{
+    SharedView.reset();
+    View = view;
+}
+
+void MModelRep::SetSharedView(std::shared_ptr<MVirtualView> view)
+{
+    SharedView = std::move(view);
+    View = SharedView.get();
+}
+
+void MModelRep::ComputeDepth(const MVirtualView* view)
+{
+    for (MBaseRep* rep : Reps)
+        rep->ComputeDepth(view);
+}
+
+void MModelRep::LoadFromRegistry(MKremontaRegistry&, const QString&)
+{
+    MDialogs::Instance().ShowMessage(QStringLiteral("Laden des Modells ist nicht implementiert!"));
+}
+
+QString MModelRep::SubSection(const QString& section, int index)
+{
+    return section + QLatin1Char('\\') + QString::number(index);
+}
+
+void MModelRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
+{
+    try {
+        store.WriteString(section, KeyModelName, Name1);
+        store.WriteInteger(section, KeyModelId, ModelID);
+        store.WriteInteger(section, KeyRepCount, Reps.Count());
+        SaveViewKeys(store, section);
+        for (int i = 0; i < Reps.Count(); ++i) {
+            MBaseRep* rep = Reps.GetRep(i);
+            const QString subSection = SubSection(section, i);
+            rep->SaveToRegistry(store, subSection);
+            rep->SaveBaseToRegistry(store, subSection);
+            const auto* plane = dynamic_cast<const MBackPlaneRep*>(rep);
+            if (plane && rep->RepTyp == MBackPlaneRep::BackPlaneRepTyp)
+                store.WriteString(subSection, KeyFileName, plane->FileName);
+        }
+    } catch (const std::exception&) {
+        // A failing store ends the transfer; what was written so far stays.
+    }
+}
+
+void MModelRep::SaveViewKeys(MKremontaRegistry& store, const QString& section) const
+{
+    // A model without a view stores a scale of 0, which a load reads as "no view".
+    const MVirtualView* view = GetView();
+    store.WriteInteger(section, KeyOriginX, view ? view->OriginX : 0);
+    store.WriteInteger(section, KeyOriginY, view ? view->OriginY : 0);
+    store.WriteFloat(section, KeyScaleX, view ? view->ScaleX : 0.0);
+    store.WriteFloat(section, KeyScaleY, view ? view->ScaleY : 0.0);
+}
+
+void MModelRep::LoadModelFromRegistry(MKremontaRegistry& store, const QString& section)
+{
+    while (!Reps.IsEmpty())
+        Reps.RemoveRep(Reps.GetRep(0));
+
+    Name1 = store.ReadString(section, KeyModelName, QStringLiteral("- Modell -"));
+    ModelID = store.ReadInteger(section, KeyModelId, 10);
+    const int count = qMin(store.ReadInteger(section, KeyRepCount, 0), MaxStoredReps);
+    LoadViewKeys(store, section);
+
+    for (int i = 0; i < count; ++i) {
+        const QString subSection = SubSection(section, i);
+        const int repTyp = store.ReadInteger(subSection, QStringLiteral("RepTyp"), 1);
+        if (repTyp == 1) // a missing entry
+            continue;
+        if (MBaseRep* rep = CreateStoredRep(repTyp, store, subSection)) {
+            rep->LoadBaseFromRegistry(store, subSection);
+            rep->LoadFromRegistry(store, subSection);
+        }
+    }
+
+    if (MVirtualView* view = GetView())
+        Reps.FitViewToContents(*view);
+}
+
+void MModelRep::LoadViewKeys(MKremontaRegistry& store, const QString& section)
+{
+    if (store.ReadFloat(section, KeyScaleX, 1.0) == 0.0) {
+        SetView(nullptr);
+        return;
+    }
+    MVirtualView* view = GetView();
+    if (!view)
+        return;
+    view->OriginX = store.ReadInteger(section, KeyOriginX, 0);
+    view->OriginY = store.ReadInteger(section, KeyOriginY, 0);
+    view->ScaleX = ReadScale(store, section, KeyScaleX);
+    view->ScaleY = ReadScale(store, section, KeyScaleY);
+}
+
+MBaseRep* MModelRep::CreateStoredRep(int repTyp, MKremontaRegistry& store, const QString& subSection)
+{
+    switch (repTyp) {
+    case MBackPlaneRep::BackPlaneRepTyp:
+        return new MBackPlaneRep(&Reps, 0.0, 0.0, 0, 0, store.ReadString(subSection, KeyFileName, QString()));
+    case ModelRepTyp:
+        return new MModelRep(&Reps, 0.0, 0.0, 0, 0);
+    case MMasstabRep::MasstabRepTyp:
+        return new MMasstabRep(&Reps, 0.0, 0.0, 0, 0);
+    default:
+        return nullptr;
+    }
+}
+
+void MModelRep::ReadFromStream(QDataStream& stream)
+{
+    ReadStreamRecord(stream);
+}
+
+void MModelRep::WriteToStream(QDataStream& stream) const
+{
+    WriteStreamRecord(stream);
+}
+
+void MModelRep::Draw(MVirtualView& view)
+{
+    MCanvas* canvas = view.Canvas;
+    if (!canvas)
+        return;
+    ApplyPenAndBrush(*canvas);
+    canvas->Rectangle(view.WorldToScreenX(X), view.WorldToScreenY(Y),
+                      view.WorldToScreenX(X + XSize), view.WorldToScreenY(Y + YSize));
+    // Captions drawn after the model use a 12-point Arial (16 pixels at 96 ppi).
+    canvas->SetFontName(QStringLiteral("Arial"));
+    canvas->SetFontSize(near(1152.0 / canvas->PixelsPerInch()));
+}
+
+void MModelRep::DrawPdf(const MVirtualView& view, MPdfEngine& pdf)
+{
+    ApplyPenAndBrush(pdf);
+    pdf.Rectangle(view.WorldToScreenX(X), view.WorldToScreenY(Y),
+                  view.WorldToScreenX(X + XSize), view.WorldToScreenY(Y + YSize));
+    pdf.SetFontName(QStringLiteral("Arial"));
+    pdf.SetFontSize(near(1152.0 / MPdfEngine::ScreenDpi));
+}
+
+void MModelRep::Draw3D(MVirtualView& view)
+{
+    // By index, so that a representation added while drawing never invalidates the walk.
+    for (int i = 0; i < Reps.Count(); ++i)
+        Reps.GetRep(i)->Draw3D(view);
+}
