@@ -1,0 +1,517 @@
+#include "plant/MStandardFlaecheRep.h"
+
+#include "common/MKremontaRegistry.h"
+#include "common/Numbers.h"
+#include "graphics/MBaseStructur.h"
+#include "graphics/MVirtualView.h"
+#include "plant/MAreaDependent.h"
+#include "plant/PolygonMath.h"
+#include "platform/MCanvas.h"
+#include "platform/MPdfEngine.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <numbers>
+#include <optional>
+
+namespace {
+constexpr int Red = 255;
+constexpr int Black = 0;
+constexpr int Grey = 8421504;
+constexpr int White = 16777215;
+constexpr int AreaBrushColor = 15785200;   // RGB 240, 220, 240
+constexpr int TrapezPdfFillColor = 7890040; // RGB 120, 100, 120
+constexpr int ScalePenColor = 1364690;      // RGB 210, 210, 20
+
+// Corners closer than this count as one point: their edge has no direction.
+constexpr double MinEdgeLength = 1e-6;
+// Lengths beyond this are clamped, so that sums of dimensions never overflow to infinity.
+constexpr double MaxLength = 1e9;
+// More tiles than this are not drawn one by one: the covering would take minutes to paint.
+constexpr long long MaxTiles = 250000;
+
+// A dimension as the geometry uses it: NaN and infinity build as 0, huge values are clamped,
+// so no NaN reaches the polygons and the hit tests.
+double UsableLength(double value)
+{
+    if (!std::isfinite(value))
+        return 0.0;
+    return std::clamp(value, -MaxLength, MaxLength);
+}
+
+double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+// A tile size outside 0.1 .. 10 m (or not a number) is reset to the covering's usual size.
+void ResetTileSize(double& size, double fallback)
+{
+    if (!(size >= 0.1 && size <= 10.0))
+        size = fallback;
+}
+
+// The overlap as drawn: one that leaves no forward step (or is not a number) is ignored.
+double UsableOverlap(double size, double overlap)
+{
+    return std::isfinite(overlap) && overlap < size ? overlap : 0.0;
+}
+
+QPoint ScreenPoint(const MVirtualView& view, double x, double y)
+{
+    return QPoint(view.WorldToScreenX(x), view.WorldToScreenY(y));
+}
+
+QVector<QPoint> ScreenPolygon(const MVirtualView& view, const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    const std::size_t count = std::min(xs.size(), ys.size());
+    QVector<QPoint> points;
+    points.reserve(static_cast<qsizetype>(count));
+    for (std::size_t i = 0; i < count; ++i)
+        points.append(ScreenPoint(view, xs[i], ys[i]));
+    return points;
+}
+
+QList<QPointF> PdfPolygon(const MVirtualView& view, const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    QList<QPointF> points;
+    for (const QPoint& p : ScreenPolygon(view, xs, ys))
+        points.append(QPointF(p));
+    return points;
+}
+
+// Pixels of the screen rectangle between two world points, whatever their order.
+QRect ScreenRect(const MVirtualView& view, double x1, double y1, double x2, double y2)
+{
+    const QPoint a = ScreenPoint(view, x1, y1);
+    const QPoint b = ScreenPoint(view, x2, y2);
+    const int left = std::min(a.x(), b.x());
+    const int top = std::min(a.y(), b.y());
+    return QRect(left, top, std::max(a.x(), b.x()) - left, std::max(a.y(), b.y()) - top);
+}
+
+int ScaleFontSize(int pixelsPerInch)
+{
+    // A 16-pixel line at any resolution.
+    return -near(1152.0 / pixelsPerInch);
+}
+
+void RotateAbout(const std::vector<double>& xs, const std::vector<double>& ys, double angle, double cx, double cy,
+                 std::vector<double>& outX, std::vector<double>& outY)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    for (std::size_t i = 0; i < xs.size() && i < outX.size(); ++i) {
+        outX[i] = c * (xs[i] - cx) + cx - s * (ys[i] - cy);
+        outY[i] = s * (xs[i] - cx) + cy + c * (ys[i] - cy);
+    }
+}
+
+void ShiftAll(std::vector<double>& values, double delta)
+{
+    for (double& value : values)
+        value += delta;
+}
+} // namespace
+
+MStandardFlaecheRep::MStandardFlaecheRep(MBaseStructur* ownerList, double x, double y, int typeNum, int objId)
+    : MBaseRep(ownerList)
+{
+    RepTyp = StandardFlaecheRepTyp;
+    SetObject(typeNum, objId);
+    X = x;
+    Y = y;
+    Z = 0.0;
+    XSize = 30.0;
+    YSize = 25.0;
+    ZSize = 5.0;
+    PenColor = Red;
+    BrushColor = AreaBrushColor;
+    PenWidth = 1;
+    PenStyle = static_cast<unsigned char>(MPenStyle::Solid);
+}
+
+MBaseRep* MStandardFlaecheRep::Clone(MBaseStructur& target) const
+{
+    auto* copy = new MStandardFlaecheRep(&target, X, Y, ObjectTypeNum, ObjektID);
+    copy->PenColor = PenColor;
+    copy->AuxColor1 = AuxColor1;
+    copy->BrushColor = BrushColor;
+    copy->AuxColor2 = AuxColor2;
+    copy->PointCount = PointCount;
+    copy->FlaechenForm = FlaechenForm;
+    copy->Innenabstand1 = Innenabstand1;
+    copy->Laenge1 = Laenge1;
+    copy->Breite1 = Breite1;
+    copy->Laenge2 = Laenge2;
+    copy->Breite2 = Breite2;
+    copy->Laenge3 = Laenge3;
+    copy->Breite3 = Breite3;
+    copy->Laenge4 = Laenge4;
+    copy->Breite4 = Breite4;
+    copy->Nordrichtung = Nordrichtung;
+    copy->Modulrichtung = Modulrichtung;
+    copy->Blickrichtung = Blickrichtung;
+    copy->BuildShape(FlaechenForm);
+    return copy;
+}
+
+void MStandardFlaecheRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)
+{
+    try {
+        FlaechenForm = store.ReadInteger(section, QStringLiteral("FlaechenForm"), 0);
+        Innenabstand1 = store.ReadFloat(section, QStringLiteral("Innenabstand1\\"), 0.5);
+        Laenge1 = store.ReadFloat(section, QStringLiteral("Laenge1\\"), 0.0);
+        Breite1 = store.ReadFloat(section, QStringLiteral("Breite1\\"), 0.0);
+        Laenge2 = store.ReadFloat(section, QStringLiteral("Laenge2\\"), 0.0);
+        Breite2 = store.ReadFloat(section, QStringLiteral("Breite2\\"), 0.0);
+        Laenge3 = store.ReadFloat(section, QStringLiteral("Laenge3\\"), 0.0);
+        Breite3 = store.ReadFloat(section, QStringLiteral("Breite3\\"), 0.0);
+        Laenge4 = store.ReadFloat(section, QStringLiteral("Laenge4\\"), 0.0);
+        Breite4 = store.ReadFloat(section, QStringLiteral("Breite4\\"), 0.0);
+        Nordrichtung = store.ReadFloat(section, QStringLiteral("Nordrichtung"), 0.0);
+        Modulrichtung = store.ReadFloat(section, QStringLiteral("Modulrichtung"), 0.0);
+        Blickrichtung = store.ReadFloat(section, QStringLiteral("Blickrichtung"), 0.0);
+        WindroseWeltX = store.ReadFloat(section, QStringLiteral("WindroseWeltX"), 0.0);
+        WindroseWeltY = store.ReadFloat(section, QStringLiteral("WindroseWeltY"), 0.0);
+        WindroseWeltgroesse = store.ReadFloat(section, QStringLiteral("WindroseWeltgroesse"), 60.0);
+        WindroseFarbe1 = store.ReadInteger(section, QStringLiteral("WindroseFarbe1"), Black);
+        WindroseFarbe2 = store.ReadInteger(section, QStringLiteral("WindroseFarbe2"), White);
+        WindroseFarbe3 = store.ReadInteger(section, QStringLiteral("WindroseFarbe3"), Black);
+        WindroseBreiteProzent = store.ReadInteger(section, QStringLiteral("WindroseBreiteProzent"), 20);
+        BuildShape(FlaechenForm);
+    } catch (const std::exception&) {
+        // A failing store ends the load; the values read so far stay, the polygons are not rebuilt.
+    }
+}
+
+void MStandardFlaecheRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
+{
+    try {
+        store.WriteInteger(section, QStringLiteral("FlaechenForm"), FlaechenForm);
+        store.WriteFloat(section, QStringLiteral("Innenabstand1\\"), Innenabstand1);
+        store.WriteFloat(section, QStringLiteral("Laenge1\\"), Laenge1);
+        store.WriteFloat(section, QStringLiteral("Breite1\\"), Breite1);
+        store.WriteFloat(section, QStringLiteral("Laenge2\\"), Laenge2);
+        store.WriteFloat(section, QStringLiteral("Breite2\\"), Breite2);
+        store.WriteFloat(section, QStringLiteral("Laenge3\\"), Laenge3);
+        store.WriteFloat(section, QStringLiteral("Breite3\\"), Breite3);
+        store.WriteFloat(section, QStringLiteral("Laenge4\\"), Laenge4);
+        store.WriteFloat(section, QStringLiteral("Breite4\\"), Breite4);
+        store.WriteFloat(section, QStringLiteral("Nordrichtung"), Nordrichtung);
+        store.WriteFloat(section, QStringLiteral("Modulrichtung"), Modulrichtung);
+        store.WriteFloat(section, QStringLiteral("Blickrichtung"), Blickrichtung);
+    } catch (const std::exception&) {
+        // Representations never raise from a save; the store keeps what was written so far.
+    }
+}
+
+void MStandardFlaecheRep::ReadFromStream(QDataStream& stream)
+{
+    ReadStreamRecord(stream);
+}
+
+void MStandardFlaecheRep::WriteToStream(QDataStream& stream) const
+{
+    WriteStreamRecord(stream);
+}
+
+void MStandardFlaecheRep::SetPointCount(int n)
+{
+    PointCount = std::max(n, 0);
+    const auto size = static_cast<std::size_t>(PointCount);
+    for (std::vector<double>* points : {&OutlineX, &OutlineY, &InsetX, &InsetY, &RotOutlineX, &RotOutlineY,
+                                        &RotInsetX, &RotInsetY})
+        points->resize(size, 0.0);
+}
+
+void MStandardFlaecheRep::BuildShape(int form)
+{
+    const double angle = Radians(Nordrichtung - Blickrichtung);
+    Rotation = std::isfinite(angle) ? angle : 0.0;
+    FlaechenForm = form;
+    SetPointCount(4);
+    BuildOutline();
+    BuildInset();
+    BuildExtent();
+    BuildRotation();
+    BuildAzimuthScale();
+}
+
+void MStandardFlaecheRep::BuildOutline()
+{
+    const double length1 = UsableLength(Laenge1);
+    const double width1 = UsableLength(Breite1);
+    if (FlaechenForm == FormTrapez) {
+        const double shift = UsableLength(Laenge2);
+        const double top = UsableLength(Laenge3);
+        OutlineX = {X, X + shift, X + shift + top, X + length1};
+        OutlineY = {Y, Y + width1, Y + width1, Y};
+    } else {
+        OutlineX = {X, X, X + length1, X + length1};
+        OutlineY = {Y, Y + width1, Y + width1, Y};
+    }
+}
+
+void MStandardFlaecheRep::BuildInset()
+{
+    // The two unit vectors are added without normalising the sum: at a right angle each edge
+    // moves in by exactly the inset, at other angles by more or less.
+    const double inset = UsableLength(Innenabstand1);
+    const std::size_t count = OutlineX.size();
+    for (std::size_t j = 0; j < count; ++j) {
+        const std::size_t prev = j == 0 ? count - 1 : j - 1;
+        const std::size_t next = j + 1 == count ? 0 : j + 1;
+        const double d1x = OutlineX[j] - OutlineX[prev];
+        const double d1y = OutlineY[j] - OutlineY[prev];
+        const double m = std::hypot(d1x, d1y);
+        // A zero-length edge has no direction: the corner keeps its previous inset entry.
+        if (!(m > MinEdgeLength))
+            continue;
+        const double d2x = OutlineX[j] - OutlineX[next];
+        const double d2y = OutlineY[j] - OutlineY[next];
+        const double u = std::max(std::hypot(d2x, d2y), MinEdgeLength);
+        InsetX[j] = OutlineX[j] - inset * (d1x / m + d2x / u);
+        InsetY[j] = OutlineY[j] - inset * (d1y / m + d2y / u);
+    }
+}
+
+void MStandardFlaecheRep::BuildExtent()
+{
+    double minX = 2147483647.0;
+    double minY = 2147483647.0;
+    double maxX = -2147483647.0;
+    double maxY = -2147483647.0;
+    for (std::size_t i = 0; i < OutlineX.size(); ++i) {
+        minX = MinOf(minX, OutlineX[i]);
+        maxX = MaxOf(maxX, OutlineX[i]);
+        minY = MinOf(minY, OutlineY[i]);
+        maxY = MaxOf(maxY, OutlineY[i]);
+    }
+    XSize = maxX - minX;
+    YSize = maxY - minY;
+    // From the anchor, not from minX/minY: a trapezoid shifted left keeps its centre.
+    CenterX = X + XSize / 2.0;
+    CenterY = Y + YSize / 2.0;
+}
+
+void MStandardFlaecheRep::BuildRotation()
+{
+    RotateAbout(OutlineX, OutlineY, Rotation, CenterX, CenterY, RotOutlineX, RotOutlineY);
+    RotateAbout(InsetX, InsetY, Rotation, CenterX, CenterY, RotInsetX, RotInsetY);
+}
+
+void MStandardFlaecheRep::BuildAzimuthScale()
+{
+    // A half circle of ticks on the low-y side of the centre, arrow heads pointing at the area.
+    const double r = -(XSize + YSize) * 0.3;
+    const double c = 1.05 * r;
+    const double view = std::isfinite(Blickrichtung) ? Blickrichtung : 0.0;
+    const auto e = [view](double degrees) { return Radians(degrees - view); };
+    for (int i = -90; i <= 90; i += 10) {
+        const double tip = e(i);
+        const double arrowA = e(i + 0.9);
+        const double arrowB = e(i - 0.9);
+        ScaleTipX[i] = CenterX - std::sin(tip) * r;
+        ScaleTipY[i] = CenterY + std::cos(tip) * r;
+        ScaleTailX[i] = CenterX - std::sin(tip) * r * 1.2;
+        ScaleTailY[i] = CenterY + std::cos(tip) * r * 1.2;
+        ScaleArrowAX[i] = CenterX - std::sin(arrowA) * c;
+        ScaleArrowAY[i] = CenterY + std::cos(arrowA) * c;
+        ScaleArrowBX[i] = CenterX - std::sin(arrowB) * c;
+        ScaleArrowBY[i] = CenterY + std::cos(arrowB) * c;
+    }
+}
+
+bool MStandardFlaecheRep::HasShape() const
+{
+    // Corners 0 and 2 are drawn directly; an area never built (or shrunk) draws only its caption.
+    for (const std::vector<double>* points : {&OutlineX, &OutlineY, &InsetX, &InsetY, &RotOutlineX, &RotOutlineY,
+                                              &RotInsetX, &RotInsetY})
+        if (points->size() < 3)
+            return false;
+    return true;
+}
+
+bool MStandardFlaecheRep::ContainsPoint(double x, double y) const
+{
+    if (!MBaseRep::ContainsPoint(x, y))
+        return false;
+    return EvenOddContains(RotOutlineX, RotOutlineY, x, y);
+}
+
+bool MStandardFlaecheRep::ContainsInsetPoint(double x, double y) const
+{
+    const bool inBounds = X - 0.4 * XSize <= x && x <= X + 1.4 * XSize && Y - 0.4 * YSize <= y
+        && y <= Y + 1.4 * YSize;
+    if (!inBounds)
+        return false;
+    return EvenOddContains(RotInsetX, RotInsetY, x, y);
+}
+
+void MStandardFlaecheRep::MoveBy(double dx, double dy)
+{
+    MBaseRep::MoveBy(dx, dy);
+    for (std::vector<double>* xs : {&OutlineX, &InsetX, &RotOutlineX, &RotInsetX})
+        ShiftAll(*xs, dx);
+    for (std::vector<double>* ys : {&OutlineY, &InsetY, &RotOutlineY, &RotInsetY})
+        ShiftAll(*ys, dy);
+    for (MDegreeArray* xs : {&ScaleTipX, &ScaleTailX, &ScaleArrowAX, &ScaleArrowBX})
+        xs->Shift(dx);
+    for (MDegreeArray* ys : {&ScaleTipY, &ScaleTailY, &ScaleArrowAY, &ScaleArrowBY})
+        ys->Shift(dy);
+    // CenterX/CenterY stay: the next BuildShape recomputes them.
+    ReevaluateGroups(OwnerList);
+}
+
+void MStandardFlaecheRep::ReevaluateGroups(const MBaseStructur* reps)
+{
+    if (!reps)
+        return;
+    // By index: a group may add to the list while it re-evaluates.
+    for (int i = 0; i < reps->Count(); ++i) {
+        MBaseRep* rep = reps->GetRep(i);
+        if (!rep || rep->GetRepTyp() != MAreaDependent::ModuleGroupRepTyp)
+            continue;
+        if (auto* group = dynamic_cast<MAreaDependent*>(rep))
+            group->Reevaluate();
+    }
+}
+
+int MStandardFlaecheRep::ScaleTickPenWidth(int degrees)
+{
+    const int a = std::abs(degrees);
+    if (a >= 70)
+        return 1;
+    if (a >= 50)
+        return 2;
+    if (a >= 25)
+        return 3;
+    if (a >= 5)
+        return 4;
+    return 5;
+}
+
+void MStandardFlaecheRep::Draw(MVirtualView& view)
+{
+    MCanvas* canvas = view.Canvas;
+    if (!canvas)
+        return;
+    ApplyPenAndBrush(*canvas);
+    if (HasShape()) {
+        if (FlaechenForm == FormRechteck) {
+            const QPoint c0 = ScreenPoint(view, RotOutlineX[0], RotOutlineY[0]);
+            const QPoint c2 = ScreenPoint(view, RotOutlineX[2], RotOutlineY[2]);
+            canvas->Rectangle(c0.x(), c0.y(), c2.x(), c2.y());
+            canvas->SetBrushColor(AuxColor2);
+            canvas->SetPenColor(PenColor);
+            canvas->Polygon(ScreenPolygon(view, RotOutlineX, RotOutlineY));
+        } else if (FlaechenForm == FormTrapez) {
+            canvas->SetBrushColor(AuxColor2);
+            canvas->SetPenColor(Black);
+            canvas->Polygon(ScreenPolygon(view, RotOutlineX, RotOutlineY));
+            canvas->SetBrushColor(BrushColor);
+            canvas->SetPenColor(PenColor);
+            canvas->Polygon(ScreenPolygon(view, RotInsetX, RotInsetY));
+            if (TilePicture)
+                DrawTiles(view);
+        } else {
+            canvas->SetPenColor(Red);
+            const QPoint c0 = ScreenPoint(view, OutlineX[0], OutlineY[0]);
+            const QPoint c2 = ScreenPoint(view, OutlineX[2], OutlineY[2]);
+            canvas->Rectangle(c0.x(), c0.y(), c2.x(), c2.y());
+        }
+    }
+    DrawCaption(*canvas, view);
+}
+
+void MStandardFlaecheRep::DrawTiles(MVirtualView& view)
+{
+    MCanvas& canvas = *view.Canvas;
+    ResetTileSize(TileWidth, 0.4);
+    ResetTileSize(TileHeight, 0.5);
+    const double overlapX = UsableOverlap(TileWidth, TileOverlapX);
+    const double overlapY = UsableOverlap(TileHeight, TileOverlapY);
+    const double stepX = TileWidth - overlapX;
+    const double stepY = TileHeight - overlapY;
+    const int cols = std::max(TruncToInt(XSize / stepX), 0);
+    const int rows = std::max(TruncToInt(YSize / stepY), 0);
+    if ((static_cast<long long>(cols) + 2) * (static_cast<long long>(rows) + 2) > MaxTiles)
+        return;
+
+    const std::optional<QRect> previousClip = canvas.ClipRect();
+    canvas.SetClipRect(ScreenRect(view, X, Y, X + XSize, Y + YSize));
+    // From the right edge leftwards and from the low-y edge upwards, later tiles over earlier
+    // ones; one extra row and column fill the edges the counts leave open.
+    for (int row = 0; row <= rows + 1; ++row) {
+        const double shift = overlapX == 0.0 ? 0.5 * TileWidth * (row % 2) : 0.0;
+        const double y = Y + stepY * row;
+        for (int col = 0; col <= cols + 1; ++col) {
+            const double x = X + shift + XSize - TileWidth - stepX * col;
+            canvas.StretchDraw(ScreenRect(view, x, y, x + TileWidth, y + TileHeight), *TilePicture);
+        }
+    }
+    if (previousClip)
+        canvas.SetClipRect(*previousClip);
+    else
+        canvas.ClearClip();
+}
+
+void MStandardFlaecheRep::DrawCaption(MCanvas& canvas, const MVirtualView& view) const
+{
+    canvas.SetPenWidth(1);
+    canvas.SetFontName(QStringLiteral("arial"));
+    canvas.SetFontSize(ScaleFontSize(canvas.PixelsPerInch()));
+    const QPoint anchor = ScreenPoint(view, X, Y);
+    canvas.TextOut(anchor.x(), anchor.y(), GetCaption());
+}
+
+void MStandardFlaecheRep::DrawPdf(const MVirtualView& view, MPdfEngine& pdf)
+{
+    ApplyPenAndBrush(pdf);
+    if (HasShape()) {
+        if (FlaechenForm == FormRechteck) {
+            const QPoint c0 = ScreenPoint(view, RotOutlineX[0], RotOutlineY[0]);
+            const QPoint c2 = ScreenPoint(view, RotOutlineX[2], RotOutlineY[2]);
+            pdf.Rectangle(c0.x(), c0.y(), c2.x(), c2.y());
+            pdf.SetBrushColor(Grey);
+            pdf.SetPenColor(Black);
+            pdf.Polygon(PdfPolygon(view, RotOutlineX, RotOutlineY));
+        } else if (FlaechenForm == FormTrapez) {
+            pdf.SetBrushColor(TrapezPdfFillColor);
+            pdf.SetPenColor(Black);
+            pdf.Polygon(PdfPolygon(view, RotOutlineX, RotOutlineY));
+            pdf.SetBrushColor(BrushColor);
+            pdf.SetPenColor(PenColor);
+            pdf.Polygon(PdfPolygon(view, RotInsetX, RotInsetY));
+        } else {
+            pdf.SetBrushColor(Grey);
+            pdf.SetPenColor(Black);
+            pdf.Polygon(PdfPolygon(view, RotOutlineX, RotOutlineY));
+        }
+    }
+
+    pdf.SetPenColor(ScalePenColor);
+    for (int i = -90; i <= 90; i += 10) {
+        pdf.SetPenWidth(ScaleTickPenWidth(i));
+        const QPointF tip(ScreenPoint(view, ScaleTipX[i], ScaleTipY[i]));
+        const QPointF tail(ScreenPoint(view, ScaleTailX[i], ScaleTailY[i]));
+        const QPointF arrowA(ScreenPoint(view, ScaleArrowAX[i], ScaleArrowAY[i]));
+        const QPointF arrowB(ScreenPoint(view, ScaleArrowBX[i], ScaleArrowBY[i]));
+        pdf.Line(tip.x(), tip.y(), tail.x(), tail.y());
+        pdf.Line(arrowA.x(), arrowA.y(), tip.x(), tip.y());
+        pdf.Line(tip.x(), tip.y(), arrowB.x(), arrowB.y());
+    }
+
+    pdf.SetPenWidth(1);
+    pdf.SetFontName(QStringLiteral("arial"));
+    pdf.SetFontSize(ScaleFontSize(MPdfEngine::ScreenDpi));
+    const QPoint anchor = ScreenPoint(view, X, Y);
+    pdf.TextOut(anchor.x(), anchor.y(), GetCaption());
+}
