@@ -78,10 +78,7 @@ void MBackPlaneRep::LoadPicture()
 MBaseRep* MBackPlaneRep::Clone(MBaseStructur& target) const
 {
     auto* copy = new MBackPlaneRep(&target, X, Y, ObjectTypeNum, ObjektID, FileName);
-    copy->PenColor = PenColor;
-    copy->AuxColor1 = AuxColor1;
-    copy->BrushColor = BrushColor;
-    copy->AuxColor2 = AuxColor2;
+    CopyColoursTo(*copy);
     return copy;
 }
 

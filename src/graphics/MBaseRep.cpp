@@ -175,6 +175,14 @@ MBaseObj* MBaseRep::SetObject(int typeNum, int objId)
     return CatalogueObject;
 }
 
+void MBaseRep::CopyColoursTo(MBaseRep& copy) const
+{
+    copy.PenColor = PenColor;
+    copy.AuxColor1 = AuxColor1;
+    copy.BrushColor = BrushColor;
+    copy.AuxColor2 = AuxColor2;
+}
+
 MObjTypeManager* MBaseRep::GetTypeManager() const
 {
     return OwnerList ? OwnerList->GetTypeManager() : nullptr;

@@ -83,6 +83,8 @@ public:
     // Stores the catalogue numbers and looks the object up in the owner list's type manager;
     // returns it (nullptr when there is no manager or no such object).
     MBaseObj* SetObject(int typeNum, int objId);
+    // The four colours every Clone carries over.
+    void CopyColoursTo(MBaseRep& copy) const;
     MObjTypeManager* GetTypeManager() const;
     // The base caption is empty.
     virtual QString GetCaption() const { return QString(); }

@@ -79,10 +79,7 @@ MMasstabRep::MMasstabRep(MBaseStructur* ownerList, double x, double y, int typeN
 MBaseRep* MMasstabRep::Clone(MBaseStructur& target) const
 {
     auto* copy = new MMasstabRep(&target, X, Y, ObjectTypeNum, ObjektID);
-    copy->PenColor = PenColor;
-    copy->AuxColor1 = AuxColor1;
-    copy->BrushColor = BrushColor;
-    copy->AuxColor2 = AuxColor2;
+    CopyColoursTo(*copy);
     return copy;
 }
 

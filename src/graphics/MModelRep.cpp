@@ -58,10 +58,7 @@ MModelRep::~MModelRep() = default;
 MBaseRep* MModelRep::Clone(MBaseStructur& target) const
 {
     auto* copy = new MModelRep(&target, X, Y, ObjectTypeNum, ObjektID);
-    copy->PenColor = PenColor;
-    copy->AuxColor1 = AuxColor1;
-    copy->BrushColor = BrushColor;
-    copy->AuxColor2 = AuxColor2;
+    CopyColoursTo(*copy);
     copy->UseViewOf(*this);
     return copy;
 }

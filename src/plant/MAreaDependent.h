@@ -1,7 +1,10 @@
 #pragma once
-// What a roof area expects from the representations that depend on its shape (the module
-// group): after the area moved, each of them recomputes its own state against the areas of its
-// owner list. The area finds them by their RepTyp and this interface.
+// What roof and blocked areas expect from the representations that depend on their shape (the
+// module group): after an area moved, each of them recomputes its own state against the areas of
+// its owner list; a new blocked area marks the modules it forbids. The areas find them by their
+// RepTyp and this interface.
+
+class MSperrFlaecheRep;
 
 class MAreaDependent {
 public:
@@ -11,4 +14,6 @@ public:
     virtual ~MAreaDependent() = default;
     // Recomputes the inside and blocked states against the representations of the owner list.
     virtual void Reevaluate() = 0;
+    // Marks every module that the blocked area forbids as blocked; never unblocks one.
+    virtual void ApplyBlockedArea(const MSperrFlaecheRep& area) = 0;
 };

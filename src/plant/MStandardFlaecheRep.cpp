@@ -5,6 +5,8 @@
 #include "graphics/MBaseStructur.h"
 #include "graphics/MVirtualView.h"
 #include "plant/MAreaDependent.h"
+#include "plant/AreaGeometry.h"
+#include "plant/PlantDrawing.h"
 #include "plant/PolygonMath.h"
 #include "platform/MCanvas.h"
 #include "platform/MPdfEngine.h"
@@ -17,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <numbers>
 #include <optional>
 
 namespace {
@@ -31,24 +32,8 @@ constexpr int ScalePenColor = 1364690;      // RGB 210, 210, 20
 
 // Corners closer than this count as one point: their edge has no direction.
 constexpr double MinEdgeLength = 1e-6;
-// Lengths beyond this are clamped, so that sums of dimensions never overflow to infinity.
-constexpr double MaxLength = 1e9;
 // More tiles than this are not drawn one by one: the covering would take minutes to paint.
 constexpr long long MaxTiles = 250000;
-
-// A dimension as the geometry uses it: NaN and infinity build as 0, huge values are clamped,
-// so no NaN reaches the polygons and the hit tests.
-double UsableLength(double value)
-{
-    if (!std::isfinite(value))
-        return 0.0;
-    return std::clamp(value, -MaxLength, MaxLength);
-}
-
-double Radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
-}
 
 // A tile size outside 0.1 .. 10 m (or not a number) is reset to the covering's usual size.
 void ResetTileSize(double& size, double fallback)
@@ -63,61 +48,6 @@ double UsableOverlap(double size, double overlap)
     return std::isfinite(overlap) && overlap < size ? overlap : 0.0;
 }
 
-QPoint ScreenPoint(const MVirtualView& view, double x, double y)
-{
-    return QPoint(view.WorldToScreenX(x), view.WorldToScreenY(y));
-}
-
-QVector<QPoint> ScreenPolygon(const MVirtualView& view, const std::vector<double>& xs, const std::vector<double>& ys)
-{
-    const std::size_t count = std::min(xs.size(), ys.size());
-    QVector<QPoint> points;
-    points.reserve(static_cast<qsizetype>(count));
-    for (std::size_t i = 0; i < count; ++i)
-        points.append(ScreenPoint(view, xs[i], ys[i]));
-    return points;
-}
-
-QList<QPointF> PdfPolygon(const MVirtualView& view, const std::vector<double>& xs, const std::vector<double>& ys)
-{
-    QList<QPointF> points;
-    for (const QPoint& p : ScreenPolygon(view, xs, ys))
-        points.append(QPointF(p));
-    return points;
-}
-
-// Pixels of the screen rectangle between two world points, whatever their order.
-QRect ScreenRect(const MVirtualView& view, double x1, double y1, double x2, double y2)
-{
-    const QPoint a = ScreenPoint(view, x1, y1);
-    const QPoint b = ScreenPoint(view, x2, y2);
-    const int left = std::min(a.x(), b.x());
-    const int top = std::min(a.y(), b.y());
-    return QRect(left, top, std::max(a.x(), b.x()) - left, std::max(a.y(), b.y()) - top);
-}
-
-int ScaleFontSize(int pixelsPerInch)
-{
-    // A 16-pixel line at any resolution.
-    return -near(1152.0 / pixelsPerInch);
-}
-
-void RotateAbout(const std::vector<double>& xs, const std::vector<double>& ys, double angle, double cx, double cy,
-                 std::vector<double>& outX, std::vector<double>& outY)
-{
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    for (std::size_t i = 0; i < xs.size() && i < outX.size(); ++i) {
-        outX[i] = c * (xs[i] - cx) + cx - s * (ys[i] - cy);
-        outY[i] = s * (xs[i] - cx) + cy + c * (ys[i] - cy);
-    }
-}
-
-void ShiftAll(std::vector<double>& values, double delta)
-{
-    for (double& value : values)
-        value += delta;
-}
 } // namespace
 
 MStandardFlaecheRep::MStandardFlaecheRep(MBaseStructur* ownerList, double x, double y, int typeNum, int objId)
@@ -140,10 +70,7 @@ MStandardFlaecheRep::MStandardFlaecheRep(MBaseStructur* ownerList, double x, dou
 MBaseRep* MStandardFlaecheRep::Clone(MBaseStructur& target) const
 {
     auto* copy = new MStandardFlaecheRep(&target, X, Y, ObjectTypeNum, ObjektID);
-    copy->PenColor = PenColor;
-    copy->AuxColor1 = AuxColor1;
-    copy->BrushColor = BrushColor;
-    copy->AuxColor2 = AuxColor2;
+    CopyColoursTo(*copy);
     copy->PointCount = PointCount;
     copy->FlaechenForm = FlaechenForm;
     copy->Innenabstand1 = Innenabstand1;
@@ -246,17 +173,7 @@ void MStandardFlaecheRep::BuildShape(int form)
 
 void MStandardFlaecheRep::BuildOutline()
 {
-    const double length1 = UsableLength(Laenge1);
-    const double width1 = UsableLength(Breite1);
-    if (FlaechenForm == FormTrapez) {
-        const double shift = UsableLength(Laenge2);
-        const double top = UsableLength(Laenge3);
-        OutlineX = {X, X + shift, X + shift + top, X + length1};
-        OutlineY = {Y, Y + width1, Y + width1, Y};
-    } else {
-        OutlineX = {X, X, X + length1, X + length1};
-        OutlineY = {Y, Y + width1, Y + width1, Y};
-    }
+    BuildOutlineCorners(FlaechenForm == FormTrapez, X, Y, Laenge1, Breite1, Laenge2, Laenge3, OutlineX, OutlineY);
 }
 
 void MStandardFlaecheRep::BuildInset()
@@ -284,18 +201,9 @@ void MStandardFlaecheRep::BuildInset()
 
 void MStandardFlaecheRep::BuildExtent()
 {
-    double minX = 2147483647.0;
-    double minY = 2147483647.0;
-    double maxX = -2147483647.0;
-    double maxY = -2147483647.0;
-    for (std::size_t i = 0; i < OutlineX.size(); ++i) {
-        minX = MinOf(minX, OutlineX[i]);
-        maxX = MaxOf(maxX, OutlineX[i]);
-        minY = MinOf(minY, OutlineY[i]);
-        maxY = MaxOf(maxY, OutlineY[i]);
-    }
-    XSize = maxX - minX;
-    YSize = maxY - minY;
+    const PolygonExtent extent = ExtentOf(OutlineX, OutlineY);
+    XSize = extent.Width();
+    YSize = extent.Height();
     // From the anchor, not from minX/minY: a trapezoid shifted left keeps its centre.
     CenterX = X + XSize / 2.0;
     CenterY = Y + YSize / 2.0;
@@ -428,7 +336,7 @@ void MStandardFlaecheRep::Draw(MVirtualView& view)
             canvas->Rectangle(c0.x(), c0.y(), c2.x(), c2.y());
         }
     }
-    DrawCaption(*canvas, view);
+    DrawCaption(*canvas, view, X, Y, GetCaption());
 }
 
 void MStandardFlaecheRep::DrawTiles(MVirtualView& view)
@@ -461,15 +369,6 @@ void MStandardFlaecheRep::DrawTiles(MVirtualView& view)
         canvas.SetClipRect(*previousClip);
     else
         canvas.ClearClip();
-}
-
-void MStandardFlaecheRep::DrawCaption(MCanvas& canvas, const MVirtualView& view) const
-{
-    canvas.SetPenWidth(1);
-    canvas.SetFontName(QStringLiteral("arial"));
-    canvas.SetFontSize(ScaleFontSize(canvas.PixelsPerInch()));
-    const QPoint anchor = ScreenPoint(view, X, Y);
-    canvas.TextOut(anchor.x(), anchor.y(), GetCaption());
 }
 
 void MStandardFlaecheRep::DrawPdf(const MVirtualView& view, MPdfEngine& pdf)
@@ -509,9 +408,5 @@ void MStandardFlaecheRep::DrawPdf(const MVirtualView& view, MPdfEngine& pdf)
         pdf.Line(tip.x(), tip.y(), arrowB.x(), arrowB.y());
     }
 
-    pdf.SetPenWidth(1);
-    pdf.SetFontName(QStringLiteral("arial"));
-    pdf.SetFontSize(ScaleFontSize(MPdfEngine::ScreenDpi));
-    const QPoint anchor = ScreenPoint(view, X, Y);
-    pdf.TextOut(anchor.x(), anchor.y(), GetCaption());
+    DrawPdfCaption(pdf, view, X, Y, GetCaption());
 }

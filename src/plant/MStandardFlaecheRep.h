@@ -114,5 +114,4 @@ private:
     void BuildRotation();
     void BuildAzimuthScale();
     void DrawTiles(MVirtualView& view);
-    void DrawCaption(MCanvas& canvas, const MVirtualView& view) const;
 };

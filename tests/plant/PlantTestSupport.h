@@ -31,7 +31,8 @@ inline void SetTestTransform(MVirtualView& view, double scale)
     view.ScaleY = scale;
 }
 
-// Stands in for the module group: appends its Tag to a journal when re-evaluated.
+// Stands in for the module group: appends its Tag to a journal when re-evaluated, and the
+// blocked areas applied to it to Applied.
 class GroupStandIn : public MBaseRep, public MAreaDependent {
 public:
     GroupStandIn(MBaseStructur* list, int repTyp, int tag, std::vector<int>& journal)
@@ -43,6 +44,7 @@ public:
     }
 
     void Reevaluate() override { Journal.push_back(Tag); }
+    void ApplyBlockedArea(const MSperrFlaecheRep& area) override { Applied.push_back(&area); }
 
     MBaseRep* Clone(MBaseStructur& target) const override { return new GroupStandIn(&target, RepTyp, Tag, Journal); }
     void ComputeDepth(const MVirtualView*) override {}
@@ -55,4 +57,5 @@ public:
 
     int Tag;
     std::vector<int>& Journal;
+    std::vector<const MSperrFlaecheRep*> Applied;
 };
