@@ -1,0 +1,91 @@
+#pragma once
+// A module group: a raster of identical PV modules generated from rows, columns, distances, a
+// row offset pattern and periodic column gaps. The group owns its modules in its own list and
+// decides for each whether it lies inside the roof area (ModulInnerhalb) and whether a blocked
+// area forbids it (ModulStatus 0); the roof planner counts the modules that pass both.
+
+#include "graphics/MBaseRep.h"
+#include "graphics/MBaseStructur.h"
+#include "plant/MAreaDependent.h"
+
+#include <vector>
+
+class MPVModulRep;
+class QImage;
+
+class MGruppeRep : public MBaseRep, public MAreaDependent {
+public:
+    static constexpr int GruppeRepTyp = ModuleGroupRepTyp;
+    // Catalogue numbers every generated module gets.
+    static constexpr int ModuleObjectTypeNum = 20;
+    static constexpr int ModuleObjektID = 1014;
+
+    // Defaults of a group with its raster origin at (x, y); generates no modules.
+    MGruppeRep(MBaseStructur* ownerList, double x, double y, int typeNum, int objId);
+
+    // A new group in `target` with this position, catalogue numbers, colours, names and raster
+    // fields (XVersatz keeps its default), generated and judged against the areas of `target`.
+    MBaseRep* Clone(MBaseStructur& target) const override;
+    void ComputeDepth(const MVirtualView*) override {}
+    // The group's own keys, then GenerateModules; a store error ends the load silently.
+    void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
+    void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;
+    void ReadFromStream(QDataStream& stream) override;
+    void WriteToStream(QDataStream& stream) const override;
+    // The group box filled in BrushColor and the caption; the modules are not drawn.
+    void DrawPdf(const MVirtualView& view, MPdfEngine& pdf) override;
+    // Every module, then the caption; nothing at all when ShowModules is false.
+    void Draw(MVirtualView& view) override;
+    void DrawMoveOutline(MVirtualView& view, double dx, double dy) override;
+    // Moves the group and its modules, then re-evaluates them against the areas.
+    void MoveBy(double dx, double dy) override;
+    // Whether any module contains the point.
+    bool ContainsPoint(double x, double y) const override;
+
+    // Extra column gaps left of `column`: (column + periode - anfang) div periode, truncating
+    // toward zero. A periode below 1 means no periodic gaps: only the one gap after the first
+    // `anfang` columns, the limit of an endless period, so no input can divide by zero.
+    static int ColumnGapCount(int column, int colCountAnfang, int colCountPeriode);
+    // The x shift of every row: RasterTyp 1 adds XVersatz per row (row 0 already shifted once),
+    // RasterTyp 2 shifts the odd rows, every other type none.
+    static std::vector<double> RowShifts(int rasterTyp, int rowCount, double xVersatz);
+
+    // Sets XSize and YSize to the raster extent; creates the modules only into an empty list.
+    void GenerateModules();
+    const QImage* GetModulePicture() const { return ModulePicture; }
+    // Marks each module inside or outside every roof area of `reps`; the last area decides.
+    void UpdateInside(const MBaseStructur* reps);
+    // Unblocks every module, then applies every blocked area of `reps` in list order.
+    void UpdateBlocked(const MBaseStructur* reps);
+    void ApplyBlockedArea(const MSperrFlaecheRep& area) override;
+    // UpdateInside and UpdateBlocked against the group's own owner list.
+    void Reevaluate() override;
+    // The modules of the group's list, in list order.
+    std::vector<MPVModulRep*> Modules() const;
+
+    MStructur Reps;                        // the group's modules, owned
+    const QImage* ModulePicture = nullptr; // drawn into every placed module; not owned
+    bool ShowModules = true;
+    int GruppeModulID = 0;
+    int RasterTyp = 0;                     // 0 none, 1 growing, 2 alternating row offset
+    int RowCount = 2;
+    int ColCount = 8;
+    double RowDistance = 0.05;             // m
+    double ColDistance = 0.05;             // m
+    double XVersatz = 0.3;                 // m, row offset of RasterTyp 1 and 2
+    double RowElevationAngle = 0.0;        // degrees, stored only
+    double ColElevationAngle = 0.0;        // degrees, stored only
+    int ColCountAnfang = 10;               // columns before the first extra gap
+    int ColCountPeriode = 10;              // columns between further extra gaps
+    double ColPeriodeAbstand = 0.6;        // m, width of an extra column gap
+    int RowCountAnfang = 10;               // row counterparts: stored only
+    int RowCountPeriode = 10;
+    double RowPeriodeAbstand = 0.6;
+    double ElementBreite = 0.9;            // m, module width
+    double ElementHoehe = 1.6;             // m, module height
+
+private:
+    void ReadRasterKeys(MKremontaRegistry& store, const QString& section);
+    void WriteRasterKeys(MKremontaRegistry& store, const QString& section) const;
+    void CreateModule(int row, int column, double dx, double dy);
+};
