@@ -22,7 +22,7 @@ constexpr int LightViolet = 15785200; // RGB 240, 220, 240
 } // namespace
 
 MGruppeRep::MGruppeRep(MBaseStructur* ownerList, double x, double y, int typeNum, int objId)
-    : MBaseRep(ownerList)
+    : MPVModelRep(ownerList, x, y, typeNum, objId)
 {
     RepTyp = GruppeRepTyp;
     // The modules find their catalogue entries where the group finds its own.
@@ -70,63 +70,65 @@ MBaseRep* MGruppeRep::Clone(MBaseStructur& target) const
 
 void MGruppeRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)
 {
-    ReadRasterKeys(store, section);
+    try {
+        ReadRasterKeys(store, section);
+        MPVModelRep::LoadFromRegistry(store, section);
+    } catch (const std::exception&) {
+        // A failing store ends the load; the values read so far stay.
+    }
     GenerateModules();
 }
 
 void MGruppeRep::ReadRasterKeys(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        GruppeModulID = store.ReadInteger(section, QStringLiteral("GruppeModulID"), 0);
-        RasterTyp = store.ReadInteger(section, QStringLiteral("RasterTyp"), 0);
-        RowCount = store.ReadInteger(section, QStringLiteral("RowCount"), 2);
-        ColCount = store.ReadInteger(section, QStringLiteral("ColCount"), 8);
-        RowDistance = store.ReadFloat(section, QStringLiteral("RowDistance"), 0.05);
-        ColDistance = store.ReadFloat(section, QStringLiteral("ColDistance"), 0.05);
-        XVersatz = store.ReadFloat(section, QStringLiteral("XVersatz"), 0.3);
-        RowElevationAngle = store.ReadFloat(section, QStringLiteral("RowElevationAngle"), 0.0);
-        ColElevationAngle = store.ReadFloat(section, QStringLiteral("ColElevationAngle"), 0.0);
-        ColCountAnfang = store.ReadInteger(section, QStringLiteral("ColCountAnfang"), 10);
-        ColCountPeriode = store.ReadInteger(section, QStringLiteral("ColCountPeriode"), 10);
-        ColPeriodeAbstand = store.ReadFloat(section, QStringLiteral("ColPeriodeAbstand"), 0.6);
-        RowCountAnfang = store.ReadInteger(section, QStringLiteral("RowCountAnfang"), 10);
-        RowCountPeriode = store.ReadInteger(section, QStringLiteral("RowCountPeriode"), 10);
-        RowPeriodeAbstand = store.ReadFloat(section, QStringLiteral("RowPeriodeAbstand"), 0.6);
-        ElementBreite = store.ReadFloat(section, QStringLiteral("ElementBreite"), 0.9);
-        ElementHoehe = store.ReadFloat(section, QStringLiteral("ElementHoehe"), 1.6);
-    } catch (const std::exception&) {
-        // A failing store ends the load; the values read so far stay.
-    }
+    GruppeModulID = store.ReadInteger(section, QStringLiteral("GruppeModulID"), 0);
+    RasterTyp = store.ReadInteger(section, QStringLiteral("RasterTyp"), 0);
+    RowCount = store.ReadInteger(section, QStringLiteral("RowCount"), 2);
+    ColCount = store.ReadInteger(section, QStringLiteral("ColCount"), 8);
+    RowDistance = store.ReadFloat(section, QStringLiteral("RowDistance"), 0.05);
+    ColDistance = store.ReadFloat(section, QStringLiteral("ColDistance"), 0.05);
+    XVersatz = store.ReadFloat(section, QStringLiteral("XVersatz"), 0.3);
+    RowElevationAngle = store.ReadFloat(section, QStringLiteral("RowElevationAngle"), 0.0);
+    ColElevationAngle = store.ReadFloat(section, QStringLiteral("ColElevationAngle"), 0.0);
+    ColCountAnfang = store.ReadInteger(section, QStringLiteral("ColCountAnfang"), 10);
+    ColCountPeriode = store.ReadInteger(section, QStringLiteral("ColCountPeriode"), 10);
+    ColPeriodeAbstand = store.ReadFloat(section, QStringLiteral("ColPeriodeAbstand"), 0.6);
+    RowCountAnfang = store.ReadInteger(section, QStringLiteral("RowCountAnfang"), 10);
+    RowCountPeriode = store.ReadInteger(section, QStringLiteral("RowCountPeriode"), 10);
+    RowPeriodeAbstand = store.ReadFloat(section, QStringLiteral("RowPeriodeAbstand"), 0.6);
+    ElementBreite = store.ReadFloat(section, QStringLiteral("ElementBreite"), 0.9);
+    ElementHoehe = store.ReadFloat(section, QStringLiteral("ElementHoehe"), 1.6);
 }
 
 void MGruppeRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
 {
-    WriteRasterKeys(store, section);
+    try {
+        WriteRasterKeys(store, section);
+        MPVModelRep::SaveToRegistry(store, section);
+    } catch (const std::exception&) {
+        // A failing store ends the save; what was written so far stays.
+    }
 }
 
 void MGruppeRep::WriteRasterKeys(MKremontaRegistry& store, const QString& section) const
 {
-    try {
-        store.WriteInteger(section, QStringLiteral("GruppeModulID"), GruppeModulID);
-        store.WriteInteger(section, QStringLiteral("RasterTyp"), RasterTyp);
-        store.WriteInteger(section, QStringLiteral("RowCount"), RowCount);
-        store.WriteInteger(section, QStringLiteral("ColCount"), ColCount);
-        store.WriteFloat(section, QStringLiteral("RowDistance"), RowDistance);
-        store.WriteFloat(section, QStringLiteral("ColDistance"), ColDistance);
-        store.WriteFloat(section, QStringLiteral("XVersatz"), XVersatz);
-        store.WriteFloat(section, QStringLiteral("RowElevationAngle"), RowElevationAngle);
-        store.WriteFloat(section, QStringLiteral("ColElevationAngle"), ColElevationAngle);
-        store.WriteInteger(section, QStringLiteral("ColCountAnfang"), ColCountAnfang);
-        store.WriteInteger(section, QStringLiteral("ColCountPeriode"), ColCountPeriode);
-        store.WriteFloat(section, QStringLiteral("ColPeriodeAbstand"), ColPeriodeAbstand);
-        store.WriteInteger(section, QStringLiteral("RowCountAnfang"), RowCountAnfang);
-        store.WriteInteger(section, QStringLiteral("RowCountPeriode"), RowCountPeriode);
-        store.WriteFloat(section, QStringLiteral("RowPeriodeAbstand"), RowPeriodeAbstand);
-        store.WriteFloat(section, QStringLiteral("ElementBreite"), ElementBreite);
-        store.WriteFloat(section, QStringLiteral("ElementHoehe"), ElementHoehe);
-    } catch (const std::exception&) {
-        // Representations never raise from a save; the store keeps what was written so far.
-    }
+    store.WriteInteger(section, QStringLiteral("GruppeModulID"), GruppeModulID);
+    store.WriteInteger(section, QStringLiteral("RasterTyp"), RasterTyp);
+    store.WriteInteger(section, QStringLiteral("RowCount"), RowCount);
+    store.WriteInteger(section, QStringLiteral("ColCount"), ColCount);
+    store.WriteFloat(section, QStringLiteral("RowDistance"), RowDistance);
+    store.WriteFloat(section, QStringLiteral("ColDistance"), ColDistance);
+    store.WriteFloat(section, QStringLiteral("XVersatz"), XVersatz);
+    store.WriteFloat(section, QStringLiteral("RowElevationAngle"), RowElevationAngle);
+    store.WriteFloat(section, QStringLiteral("ColElevationAngle"), ColElevationAngle);
+    store.WriteInteger(section, QStringLiteral("ColCountAnfang"), ColCountAnfang);
+    store.WriteInteger(section, QStringLiteral("ColCountPeriode"), ColCountPeriode);
+    store.WriteFloat(section, QStringLiteral("ColPeriodeAbstand"), ColPeriodeAbstand);
+    store.WriteInteger(section, QStringLiteral("RowCountAnfang"), RowCountAnfang);
+    store.WriteInteger(section, QStringLiteral("RowCountPeriode"), RowCountPeriode);
+    store.WriteFloat(section, QStringLiteral("RowPeriodeAbstand"), RowPeriodeAbstand);
+    store.WriteFloat(section, QStringLiteral("ElementBreite"), ElementBreite);
+    store.WriteFloat(section, QStringLiteral("ElementHoehe"), ElementHoehe);
 }
 
 void MGruppeRep::ReadFromStream(QDataStream& stream)
@@ -172,9 +174,13 @@ void MGruppeRep::GenerateModules()
     YSize = rowPitch * (RowCount - 1) + ElementHoehe;
     if (!empty)
         return;
-    const std::vector<double> shifts = RowShifts(RasterTyp, RowCount, XVersatz);
+    const int rowsReachable = static_cast<int>(std::min<long long>(RowCount, MaxGeneratedModules));
+    const std::vector<double> shifts = RowShifts(RasterTyp, rowsReachable, XVersatz);
+    long long created = 0;
     for (int row = 0; row < RowCount; ++row) {
         for (int column = 0; column < ColCount; ++column) {
+            if (++created > MaxGeneratedModules)
+                return;
             double dx = columnPitch * column + ColumnGapCount(column, ColCountAnfang, ColCountPeriode) * ColPeriodeAbstand;
             if (RasterTyp != 0)
                 dx = dx + shifts[static_cast<std::size_t>(row)];

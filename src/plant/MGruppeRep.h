@@ -1,24 +1,27 @@
 #pragma once
 // A module group: a raster of identical PV modules generated from rows, columns, distances, a
-// row offset pattern and periodic column gaps. The group owns its modules in its own list and
+// row offset pattern and periodic column gaps. The group is a PV model: it owns its modules in
+// its model list (and stores and reloads them through the model's numbered sub-sections), and it
 // decides for each whether it lies inside the roof area (ModulInnerhalb) and whether a blocked
 // area forbids it (ModulStatus 0); the roof planner counts the modules that pass both.
 
-#include "graphics/MBaseRep.h"
-#include "graphics/MBaseStructur.h"
 #include "plant/MAreaDependent.h"
+#include "plant/MPVModelRep.h"
 
 #include <vector>
 
 class MPVModulRep;
 class QImage;
 
-class MGruppeRep : public MBaseRep, public MAreaDependent {
+class MGruppeRep : public MPVModelRep, public MAreaDependent {
 public:
     static constexpr int GruppeRepTyp = ModuleGroupRepTyp;
     // Catalogue numbers every generated module gets.
     static constexpr int ModuleObjectTypeNum = 20;
     static constexpr int ModuleObjektID = 1014;
+    // Modules one generation creates at most: far beyond any roof, but a stored or typed count of
+    // millions must not freeze the program while it allocates them.
+    static constexpr long long MaxGeneratedModules = 100000;
 
     // Defaults of a group with its raster origin at (x, y); generates no modules.
     MGruppeRep(MBaseStructur* ownerList, double x, double y, int typeNum, int objId);
@@ -26,9 +29,10 @@ public:
     // A new group in `target` with this position, catalogue numbers, colours, names and raster
     // fields (XVersatz keeps its default), generated and judged against the areas of `target`.
     MBaseRep* Clone(MBaseStructur& target) const override;
-    void ComputeDepth(const MVirtualView*) override {}
-    // The group's own keys, then GenerateModules; a store error ends the load silently.
+    // The group's own keys, then the model part (name, view and the stored modules, which keep
+    // no link to the group), then GenerateModules; a store error ends the load silently.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
+    // The group's own keys, then the model part with every module in its numbered sub-section.
     void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;
     void ReadFromStream(QDataStream& stream) override;
     void WriteToStream(QDataStream& stream) const override;
@@ -50,7 +54,8 @@ public:
     // RasterTyp 2 shifts the odd rows, every other type none.
     static std::vector<double> RowShifts(int rasterTyp, int rowCount, double xVersatz);
 
-    // Sets XSize and YSize to the raster extent; creates the modules only into an empty list.
+    // Sets XSize and YSize to the raster extent; creates the modules only into an empty list,
+    // row by row and left to right, at most MaxGeneratedModules of them.
     void GenerateModules();
     const QImage* GetModulePicture() const { return ModulePicture; }
     // Marks each module inside or outside every roof area of `reps`; the last area decides.
@@ -63,7 +68,6 @@ public:
     // The modules of the group's list, in list order.
     std::vector<MPVModulRep*> Modules() const;
 
-    MStructur Reps;                        // the group's modules, owned
     const QImage* ModulePicture = nullptr; // drawn into every placed module; not owned
     bool ShowModules = true;
     int GruppeModulID = 0;

@@ -576,7 +576,8 @@ TEST(MGruppeRepRegistry, SavesUnderTheExactNamesAndLoadsThemBack)
         EXPECT_EQ(*loadedInts[i], 1 + i) << intNames[i];
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(*loadedFloats[i], 0.25 * (i + 1)) << floatNames[i];
-    EXPECT_EQ(loaded.Modules().size(), 12u) << "an empty group generates its raster after loading";
+    // The twelve saved modules come back from their sub-sections; none is generated twice.
+    EXPECT_EQ(loaded.Modules().size(), 12u);
     EXPECT_EQ(loaded.Modules().front()->ModulID, 1);
 }
 
@@ -600,17 +601,39 @@ TEST(MGruppeRepRegistry, EmptySectionGivesTheLoadDefaults)
 
 TEST(MGruppeRepRegistry, LoadingKeepsStoredModulesAndRegeneratesNothing)
 {
+    const QString section = QStringLiteral("Test\\DreiModule");
+    {
+        MGruppeRep stored(nullptr, 0, 0, 0, 0);
+        for (int i = 0; i < 3; ++i)
+            new MPVModulRep(&stored.Reps, i * 2.0, 0.0, 20, 1014);
+        MKremontaRegistry store;
+        stored.SaveToRegistry(store, section);
+        EXPECT_EQ(store.ReadInteger(section, QStringLiteral("RepAnzahl"), -1), 3);
+    }
     MGruppeRep group(nullptr, 0, 0, 0, 0);
-    for (int i = 0; i < 3; ++i)
-        new MPVModulRep(&group.Reps, i * 2.0, 0.0, 20, 1014);
+    group.GenerateModules(); // contents the load replaces
     {
         MKremontaRegistry store;
-        group.LoadFromRegistry(store, QStringLiteral("Test\\LeereGruppe"));
+        group.LoadFromRegistry(store, section);
     }
     ASSERT_EQ(group.Modules().size(), 3u);
-    for (MPVModulRep* m : group.Modules())
-        EXPECT_EQ(m->Group, nullptr);
-    EXPECT_NEAR(group.XSize, 7.55, 1e-12);
+    for (int i = 0; i < 3; ++i) {
+        const MPVModulRep* m = group.Modules()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(m->X, i * 2.0);
+        EXPECT_EQ(m->Group, nullptr) << "stored modules keep no link to the group";
+    }
+    EXPECT_NEAR(group.XSize, 7.55, 1e-12) << "the extent is still computed";
+}
+
+TEST(MGruppeRepGeneration, AbsurdStoredCountsStopAtTheGenerationLimit)
+{
+    MGruppeRep group(nullptr, 0, 0, 0, 0);
+    group.RowCount = 2000000000;
+    group.ColCount = 1000;
+    group.GenerateModules();
+    EXPECT_EQ(static_cast<long long>(group.Modules().size()), MGruppeRep::MaxGeneratedModules);
+    EXPECT_EQ(group.Modules().back()->RowNr, 99);
+    EXPECT_EQ(group.Modules().back()->ColNr, 999);
 }
 
 // For random roofs, rasters and blocked areas, a counted module (inside and not blocked) never
