@@ -130,8 +130,9 @@ void MModelRep::SaveViewKeys(MKremontaRegistry& store, const QString& section) c
 
 void MModelRep::LoadModelFromRegistry(MKremontaRegistry& store, const QString& section)
 {
-    while (!Reps.IsEmpty())
-        Reps.RemoveRep(Reps.GetRep(0));
+    // Nothing outside the model keeps loaded contents, and every list forgets a representation
+    // when it is freed, so the old contents go now rather than piling up with each load.
+    Reps.FreeAll();
 
     Name1 = store.ReadString(section, KeyModelName, QStringLiteral("- Modell -"));
     ModelID = store.ReadInteger(section, KeyModelId, 10);

@@ -59,9 +59,8 @@ public:
 
 protected:
     // The loader of models that rebuild their contents (the PV model calls it from its
-    // LoadFromRegistry): moves the current contents to Reps.Removed (alive until the model is
-    // freed, so nobody holding one is left with a dangling pointer), reads name, ID and view
-    // keys, creates each stored entry through CreateStoredRep and lets it load its common and
+    // LoadFromRegistry): frees the current contents (they leave every list, a selection
+    // included), reads name, ID and view keys, creates each stored entry through CreateStoredRep and lets it load its common and
     // own keys, then fits the view's extent to the contents. A stored scale of 0 (a model saved
     // without a view) leaves the model without a view; a stored scale that is not a number
     // loads as 1. At most MaxStoredReps entries are read.

@@ -403,12 +403,14 @@ TEST_F(ModelLayout, LoadingAgainReplacesTheContentsWithoutDuplicates)
     LoadableModel loaded(nullptr, 0.0, 0.0, 0, 0);
     MKremontaRegistry store;
     loaded.LoadFromRegistry(store, s);
-    MBaseRep* first = loaded.GetReps().GetRep(0);
+    MBaseStructur selection;
+    for (MBaseRep* rep : loaded.GetReps())
+        selection.Add(rep);
     loaded.LoadFromRegistry(store, s);
     EXPECT_EQ(loaded.GetReps().Count(), 3);
-    EXPECT_FALSE(loaded.GetReps().Contains(first));
-    // The replaced contents stay alive until the model is freed.
-    EXPECT_TRUE(loaded.GetReps().Removed.Contains(first));
+    // The replaced contents are freed, not parked: they left every list they were in.
+    EXPECT_TRUE(loaded.GetReps().Removed.IsEmpty());
+    EXPECT_TRUE(selection.IsEmpty());
 }
 
 TEST_F(ModelLayout, ModelWithoutViewStoresZerosAndLoadsWithoutView)
