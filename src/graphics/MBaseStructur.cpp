@@ -79,6 +79,13 @@ void MBaseStructur::FreeAll()
 
 void MBaseStructur::Forget(const MBaseRep* rep)
 {
+    // FreeAll frees from the back: a representation that is in the list once and last leaves
+    // without a walk over the whole list, so freeing a large list stays linear.
+    const auto& lists = rep->Memberships;
+    if (!Items.empty() && Items.back() == rep && std::count(lists.begin(), lists.end(), this) == 1) {
+        Items.pop_back();
+        return;
+    }
     Items.erase(std::remove(Items.begin(), Items.end(), rep), Items.end());
 }
 

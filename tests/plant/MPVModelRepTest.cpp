@@ -28,6 +28,26 @@ QString Sub(const QString& section, int index)
     return section + QLatin1Char('\\') + QString::number(index);
 }
 
+// Stores a model section with one entry per code, each at XPos 0.5 * index; a code of 0 leaves
+// its sub-section out.
+void StoreEntries(const QString& section, const std::vector<int>& repTyps)
+{
+    MKremontaRegistry store;
+    store.WriteInteger(section, QStringLiteral("RepAnzahl"), static_cast<int>(repTyps.size()));
+    for (int i = 0; i < static_cast<int>(repTyps.size()); ++i) {
+        if (repTyps[static_cast<std::size_t>(i)] == 0)
+            continue;
+        store.WriteInteger(Sub(section, i), QStringLiteral("RepTyp"), repTyps[static_cast<std::size_t>(i)]);
+        store.WriteFloat(Sub(section, i), QStringLiteral("XPos"), 0.5 * i);
+    }
+}
+
+void Load(MModelRep& model, const QString& section)
+{
+    MKremontaRegistry store;
+    model.LoadFromRegistry(store, section);
+}
+
 TEST(MPVModelRep, OwnsAViewAtOrigin1000WithScale1)
 {
     MStructur list;
@@ -46,20 +66,9 @@ TEST(MPVModelRep, LoaderCreatesEveryKnownCodeInStoredOrderAndSkipsTheRest)
 {
     const QString section = QStringLiteral("Test\\PVModell");
     // 1 is what a missing entry reads as; 802 and 810 are 3D codes the loader does not create.
-    const std::vector<int> stored = {610, 1, 310, 999, 20, 505, 802, 510, 110, 810, 10};
-    {
-        MKremontaRegistry store;
-        store.WriteInteger(section, QStringLiteral("RepAnzahl"), static_cast<int>(stored.size()));
-        for (int i = 0; i < static_cast<int>(stored.size()); ++i) {
-            store.WriteInteger(Sub(section, i), QStringLiteral("RepTyp"), stored[static_cast<std::size_t>(i)]);
-            store.WriteFloat(Sub(section, i), QStringLiteral("XPos"), 0.5 * i);
-        }
-    }
+    StoreEntries(section, {610, 1, 310, 999, 20, 505, 802, 510, 110, 810, 10});
     MPVModelRep model(nullptr, 0.0, 0.0, 0, 0);
-    {
-        MKremontaRegistry store;
-        model.LoadFromRegistry(store, section);
-    }
+    Load(model, section);
     EXPECT_EQ(RepTyps(model), (std::vector<int>{610, 310, 20, 505, 510, 110, 10}));
     // Each entry read its own sub-section: skipped codes did not shift the numbering.
     EXPECT_EQ(model.GetReps().GetRep(2)->X, 0.5 * 4);
@@ -71,15 +80,9 @@ TEST(MPVModelRep, LoaderCreatesEveryKnownCodeInStoredOrderAndSkipsTheRest)
 TEST(MPVModelRep, MissingMiddleSubSectionIsSkipped)
 {
     const QString section = QStringLiteral("Test\\Luecke");
-    {
-        MKremontaRegistry store;
-        store.WriteInteger(section, QStringLiteral("RepAnzahl"), 3);
-        store.WriteInteger(Sub(section, 0), QStringLiteral("RepTyp"), 610);
-        store.WriteInteger(Sub(section, 2), QStringLiteral("RepTyp"), 510);
-    }
+    StoreEntries(section, {610, 0, 510});
     MPVModelRep model(nullptr, 0.0, 0.0, 0, 0);
-    MKremontaRegistry store;
-    model.LoadFromRegistry(store, section);
+    Load(model, section);
     ASSERT_EQ(RepTyps(model), (std::vector<int>{610, 510}));
     EXPECT_NE(dynamic_cast<MStandardFlaecheRep*>(model.GetReps().GetRep(0)), nullptr);
     auto* group = dynamic_cast<MGruppeRep*>(model.GetReps().GetRep(1));
@@ -107,10 +110,7 @@ TEST(MPVModelRep, RoundTripKeepsContentsViewAndFitsTheViewAfterLoading)
         saved.SaveToRegistry(store, section);
     }
     MPVModelRep loaded(nullptr, 0.0, 0.0, 0, 0);
-    {
-        MKremontaRegistry store;
-        loaded.LoadFromRegistry(store, section);
-    }
+    Load(loaded, section);
     EXPECT_EQ(loaded.Name1, QStringLiteral("Dach Süd"));
     ASSERT_EQ(RepTyps(loaded), (std::vector<int>{610, 510}));
     EXPECT_EQ(loaded.GetReps().GetRep(0)->X, 1.0);
@@ -132,15 +132,10 @@ TEST(MPVModelRep, RoundTripKeepsContentsViewAndFitsTheViewAfterLoading)
 TEST(MPVModelRep, StoredScaleZeroLeavesTheModelWithoutViewAndUnfitted)
 {
     const QString section = QStringLiteral("Test\\OhneAnsicht");
-    {
-        MKremontaRegistry store;
-        store.WriteFloat(section, QStringLiteral("xdehnung2d"), 0.0);
-        store.WriteInteger(section, QStringLiteral("RepAnzahl"), 1);
-        store.WriteInteger(Sub(section, 0), QStringLiteral("RepTyp"), 20);
-    }
+    StoreEntries(section, {20});
+    MKremontaRegistry().WriteFloat(section, QStringLiteral("xdehnung2d"), 0.0); // saved without a view
     MPVModelRep model(nullptr, 0.0, 0.0, 0, 0);
-    MKremontaRegistry store;
-    model.LoadFromRegistry(store, section);
+    Load(model, section);
     EXPECT_EQ(model.GetView(), nullptr);
     EXPECT_EQ(model.GetReps().Count(), 1);
 }
@@ -148,18 +143,12 @@ TEST(MPVModelRep, StoredScaleZeroLeavesTheModelWithoutViewAndUnfitted)
 TEST(MPVModelRep, LoadingTwiceFreesTheOldContentsInsteadOfDuplicating)
 {
     const QString section = QStringLiteral("Test\\Zweimal");
-    {
-        MKremontaRegistry store;
-        store.WriteInteger(section, QStringLiteral("RepAnzahl"), 2);
-        store.WriteInteger(Sub(section, 0), QStringLiteral("RepTyp"), 20);
-        store.WriteInteger(Sub(section, 1), QStringLiteral("RepTyp"), 310);
-    }
+    StoreEntries(section, {20, 310});
     MPVModelRep model(nullptr, 0.0, 0.0, 0, 0);
-    MKremontaRegistry store;
-    model.LoadFromRegistry(store, section);
+    Load(model, section);
     MBaseStructur selection;
     selection.Add(model.GetReps().GetRep(0));
-    model.LoadFromRegistry(store, section);
+    Load(model, section);
     EXPECT_EQ(RepTyps(model), (std::vector<int>{20, 310}));
     EXPECT_TRUE(model.GetReps().Removed.IsEmpty());
     EXPECT_TRUE(selection.IsEmpty()) << "the freed module left the selection";
