@@ -17,7 +17,7 @@
 
 namespace {
 constexpr int Red = 255;
-constexpr int PaleViolet = 15785200;    // RGB 240, 220, 240
+constexpr int LightViolet = 15785200;    // RGB 240, 220, 240
 constexpr int FootprintColor = 9205880; // RGB 120, 120, 140
 constexpr int CeilingColor = 6589640;   // RGB 200, 140, 100
 
@@ -50,7 +50,7 @@ MGebaeudeRep::MGebaeudeRep(MBaseStructur* ownerList, double x, double y, int typ
     YSize = 1.6;
     ZSize = 0.06;
     PenColor = Red;
-    BrushColor = PaleViolet;
+    BrushColor = LightViolet;
     PenWidth = 1;
     PenStyle = static_cast<unsigned char>(MPenStyle::Solid);
 }
@@ -225,6 +225,26 @@ MGiebeldach MGebaeudeRep::RoofShape(double width, double pitchDeg)
         return {rise, rise * std::cos(p) / std::sin(p)};
     }
     return {std::tan(p) * width * 0.5, width / 2.0};
+}
+
+void MGebaeudeRep::SetDimensions(double laenge, double breite, double hoehe, double ueberstandX,
+                                 double ueberstandY, double neigung)
+{
+    GebaudeLaenge = laenge;
+    GebaeudeBreite = breite;
+    GebaeudeHoehe = hoehe;
+    DachUeberstandx = ueberstandX;
+    DachUeberstandy = ueberstandY;
+    Elevationgrad = neigung;
+}
+
+void MGebaeudeRep::SetFaceColors(int wall, int gable, int roof, int solar, int ground)
+{
+    WallColor = wall;
+    GableColor = gable;
+    RoofColor = roof;
+    SolarColor = solar;
+    GroundColor = ground;
 }
 
 void MGebaeudeRep::BuildFaces(int mode)

@@ -65,6 +65,13 @@ public:
     // below flat); NaN and infinity build flat.
     static double UsablePitch(double pitchDeg);
 
+    // The house as the house module describes it: length, width and wall height in metres, the
+    // overhangs beyond the gables and along the slope, and the roof pitch in degrees. Call
+    // BuildFaces afterwards (on a building without faces).
+    void SetDimensions(double laenge, double breite, double hoehe, double ueberstandX, double ueberstandY,
+                       double neigung);
+    void SetFaceColors(int wall, int gable, int roof, int solar, int ground);
+
     // Sizes the box from the dimensions and creates the twelve faces (eleven for pitches over
     // 60 degrees) when the building has none yet; then turns every face by Nordrichtung. A
     // building that already has faces keeps them: new dimensions need a new building.

@@ -3,6 +3,7 @@
 
 #include "graphics/MVirtualView.h"
 #include "plant/MGebaeudeRep.h"
+#include "plant/Preview3DProjection.h"
 #include "platform/MCanvas.h"
 #include "platform/MImageCanvas.h"
 
@@ -57,24 +58,12 @@ QImage PaintDefaultPreview()
     MVirtualView view(&canvas);
     view.Origin3DX = 400;
     view.Origin3DY = 520;
-    view.Azimuth = 165 + 90;
-    view.Elevation = 20;
-    view.SetProjection(52 * 0.8, view.Azimuth, view.Elevation);
+    SetPreviewProjection(view, 20, 165, 52);
 
     MStructur model;
     auto* house = new MGebaeudeRep(&model, 0.0, 0.0, 0, 0);
-    house->WallColor = WallColour;
-    house->GableColor = GableColour;
-    house->RoofColor = RoofColour;
-    house->SolarColor = SolarColour;
-    house->GroundColor = GroundColour;
-    house->GebaudeLaenge = 10.0;
-    house->GebaeudeBreite = 7.2;
-    house->GebaeudeHoehe = 5.8;
-    house->DachUeberstandx = 0.6;
-    house->DachUeberstandy = 0.6;
-    house->Nordrichtung = 0.0;
-    house->Elevationgrad = 30.0;
+    house->SetFaceColors(WallColour, GableColour, RoofColour, SolarColour, GroundColour);
+    house->SetDimensions(10.0, 7.2, 5.8, 0.6, 0.6, 30.0);
     house->BuildFaces(0);
     house->ComputeDepth(&view);
     model.DrawAll3D(view);

@@ -7,6 +7,7 @@
 #include "common/MKremontaRegistry.h"
 #include "plant/MFlaeche3DRep.h"
 #include "plant/MGebaeudeRep.h"
+#include "plant/Preview3DProjection.h"
 #include "platform/MRecordingCanvas.h"
 #include "platform/MRecordingPdfEngine.h"
 #include "shell/TBaseFrame.h"
@@ -36,18 +37,9 @@ std::unique_ptr<MGebaeudeRep> MakeHouse(double length, double width, double heig
                                         double overhangX = 0.0, double overhangY = 0.0, double nord = 0.0)
 {
     auto house = std::make_unique<MGebaeudeRep>(nullptr, 0.0, 0.0, 0, 0);
-    house->GroundColor = Ground;
-    house->WallColor = Wall;
-    house->GableColor = Gable;
-    house->RoofColor = Roof;
-    house->SolarColor = Solar;
-    house->GebaudeLaenge = length;
-    house->GebaeudeBreite = width;
-    house->GebaeudeHoehe = height;
-    house->DachUeberstandx = overhangX;
-    house->DachUeberstandy = overhangY;
+    house->SetFaceColors(Wall, Gable, Roof, Solar, Ground);
+    house->SetDimensions(length, width, height, overhangX, overhangY, pitch);
     house->Nordrichtung = nord;
-    house->Elevationgrad = pitch;
     house->BuildFaces(0);
     return house;
 }
@@ -358,7 +350,10 @@ TEST(MGebaeudeRep, PreviewDrawsRoofAndPanelAfterWhatTheyCover)
     auto house = MakeHouse(10, 8, 6, 30);
     MRecordingCanvas canvas;
     MVirtualView view(&canvas);
-    view.SetProjection(41.6, 255.0, 20.0);
+    SetPreviewProjection(view, 20, 165, 52);
+    EXPECT_EQ(view.Azimuth, 255.0);
+    EXPECT_EQ(view.Elevation, 20.0);
+    EXPECT_DOUBLE_EQ(view.ProjectionFactor, 41.6);
     house->ComputeDepth(&view);
     house->Draw3D(view);
     std::vector<int> drawn;
