@@ -89,16 +89,13 @@ void MBaseStructur::Forget(const MBaseRep* rep)
     Items.erase(std::remove(Items.begin(), Items.end(), rep), Items.end());
 }
 
-template <typename DrawOne>
-void MBaseStructur::DrawInLayerOrder(MVirtualView& view, DrawOne drawOne)
+void MBaseStructur::ForEachInLayerOrder(const std::function<void(MBaseRep&)>& visit) const
 {
-    if (!view.Canvas)
-        return;
     const auto pass = [&](auto inLayer) {
         // By index, so that a Draw that adds to the list never walks a stale iterator.
         for (std::size_t i = 0; i < Items.size(); ++i)
             if (inLayer(Items[i]->Layer))
-                drawOne(*Items[i]);
+                visit(*Items[i]);
     };
     pass([](int layer) { return layer < 0; });
     pass([](int layer) { return layer == 0; });
@@ -108,12 +105,14 @@ void MBaseStructur::DrawInLayerOrder(MVirtualView& view, DrawOne drawOne)
 
 void MBaseStructur::DrawAll(MVirtualView& view)
 {
-    DrawInLayerOrder(view, [&view](MBaseRep& rep) { rep.Draw(view); });
+    if (view.Canvas)
+        ForEachInLayerOrder([&view](MBaseRep& rep) { rep.Draw(view); });
 }
 
 void MBaseStructur::DrawAll3D(MVirtualView& view)
 {
-    DrawInLayerOrder(view, [&view](MBaseRep& rep) { rep.Draw3D(view); });
+    if (view.Canvas)
+        ForEachInLayerOrder([&view](MBaseRep& rep) { rep.Draw3D(view); });
 }
 
 MBaseRep* MBaseStructur::FindAt(double x, double y) const

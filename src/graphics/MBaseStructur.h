@@ -6,6 +6,7 @@
 // Both are safe against representations freed elsewhere: a representation leaves every list it
 // is in when it is freed, and a destroyed list forgets its items.
 
+#include <functional>
 #include <vector>
 
 class MBaseRep;
@@ -50,6 +51,8 @@ public:
     // order. Nothing is drawn when the view has no canvas.
     virtual void DrawAll(MVirtualView& view);
     virtual void DrawAll3D(MVirtualView& view);
+    // Visits every representation in that drawing order, for drawing onto other surfaces (PDF).
+    void ForEachInLayerOrder(const std::function<void(MBaseRep&)>& visit) const;
 
     // The representation that contains the point, the last in the list first; nullptr if none.
     MBaseRep* FindAt(double x, double y) const;
@@ -66,8 +69,6 @@ public:
 
 private:
     friend class MBaseRep;
-    template <typename DrawOne>
-    void DrawInLayerOrder(MVirtualView& view, DrawOne drawOne);
     // Drops every entry of `rep` without touching its memberships (the rep is being freed).
     void Forget(const MBaseRep* rep);
 
