@@ -12,8 +12,6 @@ MScrollBox::MScrollBox(MPaintBox* paintBox, QWidget* parent)
     setObjectName(QStringLiteral("ScrollBox"));
     setFrameShape(QFrame::NoFrame);
     setViewport(paintBox);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Tracking bars: the drawing follows the thumb while it is dragged.
     horizontalScrollBar()->setTracking(true);
     verticalScrollBar()->setTracking(true);
@@ -40,11 +38,8 @@ int MScrollBox::VertPosition() const
 bool MScrollBox::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Resize:
-        // The visible part changed (window or scroll bars): so does the scrollable rest.
-        UpdateBars();
-        return false;
     // The paint box draws and reads the mouse itself; the scroll area keeps the wheel.
+    case QEvent::Resize:
     case QEvent::Paint:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -62,11 +57,33 @@ void MScrollBox::scrollContentsBy(int dx, int dy)
     emit Scrolled(dx, dy);
 }
 
+bool MScrollBox::event(QEvent* event)
+{
+    const bool handled = QAbstractScrollArea::event(event);
+    if (event->type() == QEvent::Resize)
+        UpdateBars();
+    return handled;
+}
+
 void MScrollBox::UpdateBars()
 {
-    const QSize visible = viewport()->size();
+    // The bars are decided here, from the whole area, so that a bar never stays on screen for a
+    // content that fits (Qt's as-needed policy cannot see a change made during its own layout).
     QScrollBar* horizontal = horizontalScrollBar();
     QScrollBar* vertical = verticalScrollBar();
+    const QSize area = contentsRect().size();
+    const int barWidth = vertical->sizeHint().width();
+    const int barHeight = horizontal->sizeHint().height();
+    bool needHorizontal = HorzContent > area.width();
+    bool needVertical = VertContent > area.height();
+    if (needHorizontal && !needVertical)
+        needVertical = VertContent > area.height() - barHeight;
+    if (needVertical && !needHorizontal)
+        needHorizontal = HorzContent > area.width() - barWidth;
+    setHorizontalScrollBarPolicy(needHorizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(needVertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const QSize visible(area.width() - (needVertical ? barWidth : 0),
+                        area.height() - (needHorizontal ? barHeight : 0));
     horizontal->setPageStep(visible.width());
     horizontal->setSingleStep(std::max(1, visible.width() / 20));
     horizontal->setRange(0, std::max(0, HorzContent - visible.width()));

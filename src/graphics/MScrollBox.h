@@ -30,6 +30,7 @@ signals:
     void Scrolled(int dx, int dy);
 
 protected:
+    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 

@@ -126,6 +126,8 @@ void TBaseGraphicFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int f
     PanelLeft()->show();
     MAlignLayout::SetAlign(PanelMain(), MAlign::Client);
     SetBackgroundColor(Red);
+    // Embedded frames are not shown by the factory: the panel they are put on shows them.
+    show();
 }
 
 void TBaseGraphicFrame::BeforeDestroy()

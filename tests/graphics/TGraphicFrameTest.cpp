@@ -280,3 +280,20 @@ TEST_F(GraphicFrameTest, ResizingRepaintsTheWholeNewArea)
     EXPECT_EQ(image.size(), Box()->size());
     EXPECT_EQ(RgbAt(image, image.width() - 10, image.height() - 10), 0xF0F0F0);
 }
+
+TEST_F(GraphicFrameTest, TheScreenShowsTheBackingStore)
+{
+    frame->AddBox(1, 1, 2, 1.5);
+    BoxTestRep* second = frame->AddBox(4, 2, 1.5, 3);
+    frame->AddBox(8, 4, 2.5, 2);
+    frame->AddBox(6.5, 0.5, 1, 1);
+    frame->SelectOnly(second);
+    frame->SetStatusText(QStringLiteral("Element ausgewählt"));
+    const QImage shot = frame->grab().toImage();
+    if (const QByteArray folder = qgetenv("TAVRINO_SCREENSHOTS"); !folder.isEmpty())
+        shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/graphic-frame.png"));
+    const QPoint offset = Box()->mapTo(frame, QPoint(0, 0));
+    const QPoint inside = Pixel(4.75, 3.5) + offset;
+    EXPECT_EQ(RgbAt(shot, inside.x(), inside.y()), 0x30A060);
+    EXPECT_EQ(RgbAt(shot, offset.x() + 200, offset.y() + 6), 192 + 256 * 192 + 65536 * 192);
+}

@@ -63,6 +63,13 @@ TEST_F(RepEigenschaften, FormCaptionTabsAndButtons)
     EXPECT_EQ(dialog.BitBtnOK()->text(), "OK");
     EXPECT_EQ(dialog.BitBtnESC()->text(), "Abbrechen");
     EXPECT_EQ(dialog.findChild<QLabel*>("Label1")->text(), "Objektliste");
+    if (const QByteArray folder = qgetenv("TAVRINO_SCREENSHOTS"); !folder.isEmpty()) {
+        MStructur reps;
+        MSelectionList selection;
+        selection.AddToSelection(new BoxTestRep(&reps, 1.5, 2));
+        dialog.Init(nullptr, selection);
+        dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/properties.png"));
+    }
 }
 
 TEST_F(RepEigenschaften, TextsForNoneOneAndSeveralSelected)
