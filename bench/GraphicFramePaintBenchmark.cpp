@@ -2,7 +2,7 @@
 // small filled boxes, a selection of one and the rulers, into the paint box's backing store.
 // A repaint must fit well inside one frame at 60 Hz (16.7 ms).
 
-#include "graphics/MBaseRep.h"
+#include "FilledBoxRep.h"
 #include "graphics/MBaseStructur.h"
 #include "graphics/MModelRep.h"
 #include "graphics/MPaintBox.h"
@@ -15,37 +15,6 @@
 #include <memory>
 
 namespace {
-class FilledBoxRep : public MBaseRep {
-public:
-    FilledBoxRep(MBaseStructur* list, double x, double y, double size)
-        : MBaseRep(list)
-    {
-        X = x;
-        Y = y;
-        XSize = size;
-        YSize = size;
-        PenWidth = 1;
-        PenColor = 0x000000;
-        BrushColor = 0x2080F0;
-    }
-
-    MBaseRep* Clone(MBaseStructur& target) const override { return new FilledBoxRep(&target, X, Y, XSize); }
-    void ComputeDepth(const MVirtualView*) override {}
-    void LoadFromRegistry(MKremontaRegistry&, const QString&) override {}
-    void SaveToRegistry(MKremontaRegistry&, const QString&) override {}
-    void ReadFromStream(QDataStream& stream) override { ReadStreamRecord(stream); }
-    void WriteToStream(QDataStream& stream) const override { WriteStreamRecord(stream); }
-    void DrawPdf(const MVirtualView&, MPdfEngine&) override {}
-    void Draw(MVirtualView& view) override
-    {
-        if (!view.Canvas)
-            return;
-        ApplyPenAndBrush(*view.Canvas);
-        view.Canvas->Rectangle(view.WorldToScreenX(X), view.WorldToScreenY(Y),
-                               view.WorldToScreenX(X + XSize), view.WorldToScreenY(Y + YSize));
-    }
-};
-
 // A plan frame as a module embeds it: a plain model with about 2,000 boxes in 50 x 40 rows.
 class PlanFrame : public TGraphicFrame {
 public:
