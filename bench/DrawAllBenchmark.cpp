@@ -1,7 +1,7 @@
 // Cost of one repaint of a plan: DrawAll over 500 filled boxes in mixed layers onto a
 // 1600 x 1000 image, the size of a maximised plant frame.
 
-#include "graphics/MBaseRep.h"
+#include "FilledBoxRep.h"
 #include "graphics/MBaseStructur.h"
 #include "graphics/MVirtualView.h"
 #include "platform/MCanvas.h"
@@ -10,37 +10,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-class FilledBoxRep : public MBaseRep {
-public:
-    FilledBoxRep(MBaseStructur* list, double x, double y, double size)
-        : MBaseRep(list)
-    {
-        X = x;
-        Y = y;
-        XSize = size;
-        YSize = size;
-        PenWidth = 1;
-        PenColor = 0x000000;
-        BrushColor = 0x2080F0;
-    }
-
-    MBaseRep* Clone(MBaseStructur& target) const override { return new FilledBoxRep(&target, X, Y, XSize); }
-    void ComputeDepth(const MVirtualView*) override {}
-    void LoadFromRegistry(MKremontaRegistry&, const QString&) override {}
-    void SaveToRegistry(MKremontaRegistry&, const QString&) override {}
-    void ReadFromStream(QDataStream& stream) override { ReadStreamRecord(stream); }
-    void WriteToStream(QDataStream& stream) const override { WriteStreamRecord(stream); }
-    void DrawPdf(const MVirtualView&, MPdfEngine&) override {}
-    void Draw(MVirtualView& view) override
-    {
-        if (!view.Canvas)
-            return;
-        ApplyPenAndBrush(*view.Canvas);
-        view.Canvas->Rectangle(view.WorldToScreenX(X), view.WorldToScreenY(Y),
-                               view.WorldToScreenX(X + XSize), view.WorldToScreenY(Y + YSize));
-    }
-};
-
 void BM_DrawAll500Boxes(benchmark::State& state)
 {
     constexpr int Columns = 25;

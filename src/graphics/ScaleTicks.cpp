@@ -39,9 +39,13 @@ std::optional<ScaleTicks> ComputeScaleTicks(double start, double worldSpan, int 
     // t <= 0 would never reach 1 by multiplying, an infinite t never falls to it by dividing.
     if (!(t > 0.0) || !std::isfinite(t))
         return std::nullopt;
-    const double step = DecimalStep(t);
-    // Extreme t overflow the decade factor s, leaving a step of 0 or infinity.
-    if (!(step > 0.0) || !std::isfinite(step))
+    return ComputeTicksWithStep(start, worldSpan, DecimalStep(t));
+}
+
+std::optional<ScaleTicks> ComputeTicksWithStep(double start, double worldSpan, double step)
+{
+    // Extreme t overflow the decade factor of DecimalStep, leaving a step of 0 or infinity.
+    if (!(step > 0.0) || !std::isfinite(step) || !std::isfinite(start) || !std::isfinite(worldSpan))
         return std::nullopt;
     const int count = near(worldSpan / step);
     if (count < 0)

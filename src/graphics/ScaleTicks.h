@@ -25,5 +25,10 @@ struct ScaleTicks {
 // non-finite start, or a span and pixel length both negative (no tick number from 0 up).
 std::optional<ScaleTicks> ComputeScaleTicks(double start, double worldSpan, int pixelSpan);
 
+// Ticks of a given `step` over the world interval starting at `start` with length `worldSpan`
+// (the vertical ruler takes the step of the horizontal one). std::nullopt for a step that is not
+// finite and positive, a non-finite start or span, or a negative span.
+std::optional<ScaleTicks> ComputeTicksWithStep(double start, double worldSpan, double step);
+
 // The label format of a tick step: no decimals from 1 up, one from 0.1, two from 0.01, else three.
 QString TickLabelFormat(double step);

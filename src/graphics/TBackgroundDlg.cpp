@@ -1,11 +1,10 @@
 #include "graphics/TBackgroundDlg.h"
 
-#include "common/MKremontaRegistry.h"
+#include "common/DialogPosition.h"
 #include "platform/MAlignLayout.h"
 #include "platform/MImageControl.h"
 #include "resources/TInterfaceFrame.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -128,18 +127,7 @@ void TBackgroundDlg::FormCreate()
 {
     InterfaceFrame = nullptr;
     SelectedTag = 3110;
-    RestorePosition();
-}
-
-void TBackgroundDlg::RestorePosition()
-{
-    MKremontaRegistry store;
-    const int left = store.ReadInteger(Section, QStringLiteral("left"), 320);
-    const int top = store.ReadInteger(Section, QStringLiteral("top"), 240);
-    // A position stored on a screen that is gone would hide the dialog; Qt's placement over
-    // the parent window is used then.
-    if (QGuiApplication::screenAt(QPoint(left, top) + QPoint(40, 20)))
-        move(left, top);
+    RestoreDialogPosition(*this, Section, 320, 240);
 }
 
 void TBackgroundDlg::showEvent(QShowEvent* event)
@@ -195,7 +183,5 @@ void TBackgroundDlg::done(int result)
 
 void TBackgroundDlg::FormClose()
 {
-    MKremontaRegistry store;
-    store.WriteInteger(Section, QStringLiteral("left"), x());
-    store.WriteInteger(Section, QStringLiteral("top"), y());
+    StoreDialogPosition(*this, Section);
 }

@@ -58,7 +58,6 @@ protected:
 private:
     void ImageClick(int n);
     void UpdateHighlight();
-    void RestorePosition();
 
     TInterfaceFrame* InterfaceFrame = nullptr;
     int SelectedTag = 3110;
