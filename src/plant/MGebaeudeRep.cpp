@@ -2,6 +2,7 @@
 
 #include "common/MKremontaRegistry.h"
 #include "graphics/MVirtualView.h"
+#include "graphics/TBaseRepDialogFrame.h"
 #include "plant/AreaGeometry.h"
 #include "plant/MFlaeche3DRep.h"
 #include "plant/PlantDrawing.h"
@@ -81,10 +82,11 @@ MBaseRep* MGebaeudeRep::Clone(MBaseStructur& target) const
 
 TBaseFrame* MGebaeudeRep::CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory)
 {
-    if (!DialogFrame)
+    auto* frame = dynamic_cast<TBaseRepDialogFrame*>(DialogFrame);
+    if (!frame)
         return nullptr;
-    DialogFrame->InitFrame(parent, ownerFrame, PropertyFrameId, factory);
-    return DialogFrame;
+    frame->InitForRep(parent, ownerFrame, this, PropertyFrameId, factory);
+    return frame;
 }
 
 void MGebaeudeRep::ComputeDepth(const MVirtualView* view)

@@ -35,8 +35,8 @@ public:
     // A new building in `target` with this one's position, catalogue numbers, colours, names,
     // roof type, dimensions, overhangs, face colours, Nordrichtung and pitch, its faces built.
     MBaseRep* Clone(MBaseStructur& target) const override;
-    // A building has no property frame of its own: a frame already attached (DialogFrame) is
-    // initialised for it as a property frame and returned, otherwise nullptr.
+    // A building has no property frame of its own: a property frame already attached
+    // (DialogFrame) is bound to the building and returned, otherwise nullptr.
     TBaseFrame* CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory) override;
     double GetDepth() const override { return Depth; }
     // Every face's depth, then the building's as their mean (0 without faces).

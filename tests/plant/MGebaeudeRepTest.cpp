@@ -5,8 +5,11 @@
 #include "plant/PlantTestSupport.h"
 
 #include "common/MKremontaRegistry.h"
+#include "graphics/TBaseRepDialogFrame.h"
 #include "plant/MFlaeche3DRep.h"
 #include "plant/MGebaeudeRep.h"
+
+#include "graphics/TBaseRepDialogFrame.h"
 #include "plant/Preview3DProjection.h"
 #include "platform/MRecordingCanvas.h"
 #include "platform/MRecordingPdfEngine.h"
@@ -446,10 +449,11 @@ TEST(MGebaeudeRep, PropertyFrameOnlyWhenOneIsAttached)
     MGebaeudeRep house(nullptr, 0, 0, 0, 0);
     QWidget parent;
     EXPECT_EQ(house.CreateDialogFrame(&parent, nullptr, nullptr), nullptr);
-    auto* frame = new TBaseFrame(&parent);
+    auto* frame = new TBaseRepDialogFrame(&parent);
     house.DialogFrame = frame;
     EXPECT_EQ(house.CreateDialogFrame(&parent, nullptr, nullptr), frame);
     EXPECT_EQ(frame->FrameId(), 22222);
+    EXPECT_EQ(frame->GetRep(), &house) << "the attached frame now edits the building";
 }
 
 const QString Section = QStringLiteral("Test\\Gebaeude");

@@ -1,0 +1,65 @@
+#include "plant/TGraphic3DFrame.h"
+
+#include "common/MKremontaRegistry.h"
+#include "graphics/MPaintBox.h"
+#include "graphics/MVirtualView.h"
+#include "plant/MPVModelRep.h"
+#include "platform/MCanvas.h"
+
+#include <exception>
+
+namespace {
+const QString Section = QStringLiteral("Graphic2D");
+const QString KeyBackColor = QStringLiteral("BackColor");
+} // namespace
+
+TGraphic3DFrame::TGraphic3DFrame(QWidget* owner)
+    : TGraphicFrame(owner)
+{
+    setObjectName(QStringLiteral("Graphic3DFrame"));
+}
+
+void TGraphic3DFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int frameId, TBaseFrameFactory* factory)
+{
+    TGraphicFrame::InitFrame(parent, ownerFrame, frameId, factory);
+    SetFrameName(QStringLiteral("Grafikansicht"));
+    SetFrameDescription(QStringLiteral("Basisfunktionalität für Grafikansicht"));
+    ShowPanelMainOnly();
+    int background = DefaultBackColor;
+    try {
+        MKremontaRegistry store;
+        background = store.ReadInteger(Section, KeyBackColor, DefaultBackColor);
+    } catch (const std::exception&) {
+        // An unreadable store leaves the default colour.
+    }
+    SetModel(new MPVModelRep(&GetTopList(), 0.0, 0.0, 0, 0));
+    FitModelToPaintBox();
+    Initialised = true;
+    SetBackgroundColor(background);
+}
+
+void TGraphic3DFrame::BeforeDestroy()
+{
+    try {
+        MKremontaRegistry store;
+        store.WriteInteger(Section, KeyBackColor, GetBackgroundColor());
+    } catch (const std::exception&) {
+        // The store reports a failed commit itself.
+    }
+    TGraphicFrame::BeforeDestroy();
+}
+
+void TGraphic3DFrame::Paint()
+{
+    MVirtualView* view = GetView();
+    if (!view || !GetReps())
+        return;
+    MCanvas& canvas = PaintBox()->Canvas();
+    view->Canvas = &canvas;
+    canvas.SetBrush(MBrush{GetBackgroundColor(), MBrushStyle::Solid});
+    canvas.FillRect(QRect(QPoint(0, 0), PaintBox()->Image().size()));
+    GetReps()->DrawAll3D(*view);
+    if (Initialised)
+        DrawOverlay();
+    PaintBox()->update();
+}
