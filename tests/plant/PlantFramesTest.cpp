@@ -12,6 +12,8 @@
 #include "graphics/MPaintBox.h"
 #include "graphics/MVirtualView.h"
 #include "plant/MGebaeudeRep.h"
+#include "plant/MGruppeRep.h"
+#include "plant/MPVModulRep.h"
 #include "plant/MPVModelRep.h"
 #include "plant/MStandardFlaecheRep.h"
 #include "plant/Preview3DProjection.h"
@@ -95,6 +97,39 @@ TEST(TAnlagePlanung2DFrame, DrawsARoofAreaOnItsModel)
     DestroyFrame(frame);
 }
 
+TEST(TAnlagePlanung2DFrame, PlanWithAModuleGroupASelectionAndRulers)
+{
+    QWidget host;
+    auto* frame = CreateFrame<TAnlagePlanung2DFrame>(host, 12345, 900, 600);
+    auto* roof = new MStandardFlaecheRep(frame->GetReps(), 0.0, 0.0, 0, 0);
+    roof->Laenge1 = 12.0;
+    roof->Breite1 = 8.0;
+    roof->BuildShape(MStandardFlaecheRep::FormRechteck);
+    auto* group = new MGruppeRep(frame->GetReps(), 0.6, 0.6, 0, 0);
+    group->RowCount = 4;
+    group->ColCount = 11;
+    group->ElementHoehe = 1.6;
+    group->ElementBreite = 1.0;
+    group->GenerateModules();
+    group->Reevaluate();
+    // The plan view as the roof planner fits it.
+    MVirtualView* view = frame->GetView();
+    frame->GetReps()->FitViewToContents(*view);
+    view->FitToCanvas(&frame->PaintBox()->Canvas(), frame->width(), frame->height(), 100);
+    frame->SetBackgroundColor(TAnlagePlanung2DFrame::DefaultBackColor);
+    frame->SelectOnly(roof);
+    const QImage& image = frame->PaintBox()->Image();
+    // A module inside the margin is drawn in the group's colour.
+    const MPVModulRep* module = group->Modules()[12];
+    ASSERT_EQ(module->ModulInnerhalb, 1);
+    const QPoint centre(view->WorldToScreenX(module->X + module->XSize / 2),
+                        view->WorldToScreenY(module->Y + module->YSize / 2));
+    EXPECT_EQ(image.pixel(centre) & 0xFFFFFF, 0xF0DCF0u) << "RGB 240, 220, 240";
+    if (const QByteArray folder = qgetenv("TAVRINO_SCREENSHOTS"); !folder.isEmpty())
+        frame->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/anlagenplanung2d.png"));
+    DestroyFrame(frame);
+}
+
 TEST(TGraphic3DFrame, StartsWithoutInteractorsAndKeepsItsBackgroundInGraphic2D)
 {
     QWidget host;
@@ -124,6 +159,8 @@ TEST(TGraphic3DFrame, PaintsTheHouseInItsProjection)
     SetPreviewProjection(*view, 20, 165, 52);
     house->ComputeDepth(view);
     frame->SetBackgroundColor(15780518); // paints
+    if (const QByteArray folder = qgetenv("TAVRINO_SCREENSHOTS"); !folder.isEmpty())
+        frame->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/vorschau3d.png"));
 
     const QImage& image = frame->PaintBox()->Image();
     int red = 0;
