@@ -199,7 +199,7 @@ QImage DouglasFir()
 {
     constexpr int BoardPitch = Size / 8;
     const TileNoise warp(501, 4, 8, 4);
-    const TileNoise fine(502, 32, 64, 16);
+    const TileNoise fine(502, 16, 64, 16);
     return Paint([&](int x, int y) {
         const int board = x / BoardPitch;
         const int inBoard = x % BoardPitch;
