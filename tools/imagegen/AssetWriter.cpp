@@ -5,6 +5,8 @@
 #include "Icons.h"
 #include "Logos.h"
 #include "Raster.h"
+#include "WallTextures.h"
+#include "paper/WallStructureTable.h"
 #include "resources/ImageLibraryTable.h"
 #include "resources/SolarCompanies.h"
 
@@ -27,12 +29,13 @@ AssetWriter::AssetWriter(const QString& assetsFolder)
 
 bool AssetWriter::WriteAll()
 {
-    for (const char* folder : {"library", "banners", "icons/toolbar"})
+    for (const char* folder : {"library", "banners", "icons/toolbar", "walls"})
         if (!m_root.mkpath(QString::fromLatin1(folder)))
             m_problems << QStringLiteral("Ordner nicht angelegt: %1").arg(PathOf(QString::fromLatin1(folder)));
     WriteLibrary();
     WriteBanners();
     WriteIcons();
+    WriteWallTextures();
     CheckLibraryTable();
     return m_problems.isEmpty();
 }
@@ -73,6 +76,12 @@ void AssetWriter::WriteIcons()
     for (const NamedSvg& icon : ToolBarIcons())
         SaveSvg(QStringLiteral("icons/toolbar/") + icon.FileName, icon.Svg);
     SaveSvg(QStringLiteral("icons/tavrino.svg"), ProgramIconSvg());
+}
+
+void AssetWriter::WriteWallTextures()
+{
+    for (int index = 1; index < WallStructureCount; ++index)
+        SaveImage(QStringLiteral("walls/") + WallTextureFileName(index), PaintWallTexture(index));
 }
 
 void AssetWriter::CheckLibraryTable()

@@ -1,6 +1,6 @@
 #pragma once
-// Writes every generated file below the assets folder and checks that each picture the
-// library table names was written.
+// Writes every generated file below the assets folder (library, banners, icons, wall textures)
+// and checks that each picture the library table names was written.
 
 #include <QDir>
 #include <QImage>
@@ -19,6 +19,7 @@ private:
     void WriteLibrary();
     void WriteBanners();
     void WriteIcons();
+    void WriteWallTextures();
     void CheckLibraryTable();
 
     void SaveSvg(const QString& relativePath, const QString& svg);

@@ -4,13 +4,12 @@
 #include <random>
 
 namespace {
-constexpr int Period = 256;
-
 double Smooth(double t) { return t * t * (3.0 - 2.0 * t); }
 } // namespace
 
-ValueNoise::ValueNoise(std::uint32_t seed)
-    : m_values(Period * Period)
+ValueNoise::ValueNoise(std::uint32_t seed, int period)
+    : m_period(period < 1 ? 1 : period)
+    , m_values(static_cast<std::size_t>(m_period) * static_cast<std::size_t>(m_period))
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -20,9 +19,9 @@ ValueNoise::ValueNoise(std::uint32_t seed)
 
 double ValueNoise::Lattice(int x, int y) const
 {
-    const int wx = ((x % Period) + Period) % Period;
-    const int wy = ((y % Period) + Period) % Period;
-    return m_values[static_cast<std::size_t>(wy * Period + wx)];
+    const int wx = ((x % m_period) + m_period) % m_period;
+    const int wy = ((y % m_period) + m_period) % m_period;
+    return m_values[static_cast<std::size_t>(wy * m_period + wx)];
 }
 
 double ValueNoise::At(double x, double y) const
