@@ -3,6 +3,7 @@
 #include "app/THelpFrame.h"
 #include "app/TKremontaProduktFrame.h"
 #include "app/TOverviewFrame.h"
+#include "paper/TPapierHausFrame.h"
 
 TFrameFactory::~TFrameFactory()
 {
@@ -19,6 +20,8 @@ TBaseFrame* TFrameFactory::CreateFrame(int frameId)
         return AdoptFrame(new TOverviewFrame(body), frameId);
     case 1110:
         return AdoptFrame(new TKremontaProduktFrame(body), frameId);
+    case TPapierHausFrame::FrameIdPapierHaus:
+        return AdoptFrame(new TPapierHausFrame(body), frameId);
     case 3050:
         return AdoptFrame(new THelpFrame(body), frameId);
     default:

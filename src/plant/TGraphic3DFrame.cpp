@@ -2,6 +2,7 @@
 
 #include "common/MKremontaRegistry.h"
 #include "graphics/MPaintBox.h"
+#include "graphics/MScrollBox.h"
 #include "graphics/MVirtualView.h"
 #include "plant/MPVModelRep.h"
 #include "platform/MCanvas.h"
@@ -34,6 +35,9 @@ void TGraphic3DFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int fra
     }
     SetModel(new MPVModelRep(&GetTopList(), 0.0, 0.0, 0, 0));
     FitModelToPaintBox();
+    // Scrolling pans the plan's origin, which the 3D projection does not use: scroll bars
+    // would move nothing.
+    ScrollBox()->SetRanges(0, 0);
     Initialised = true;
     SetBackgroundColor(background);
 }

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -130,7 +131,7 @@ TEST(MainWindow, ModulesWithoutAFrameYetLeaveTheHistoryAlone)
     TMainForm1 window;
     window.show();
     TFrameFactory& factory = *window.FrameFactory();
-    EXPECT_FALSE(factory.ShowFrame(1600));
+    EXPECT_FALSE(factory.ShowFrame(1610));
     ShowSolarAddresses(factory);
     EXPECT_EQ(factory.History().size(), 1);
     EXPECT_TRUE(factory.ShowFrame(1110));
@@ -146,6 +147,33 @@ TEST(MainWindow, ModulesWithoutAFrameYetLeaveTheHistoryAlone)
     Action(window, "ActionBack")->trigger();
     EXPECT_EQ(window.windowTitle(), "Tavrino - Software Kremonta pro");
     EXPECT_TRUE(Action(window, "ActionForward")->isEnabled());
+}
+
+// The two house menu items open the house module on their page; the tool-bar button shows it.
+TEST(MainWindow, HouseMenuItemsOpenTheHouseModuleOnTheirPage)
+{
+    TMainForm1 window;
+    window.resize(1280, 900);
+    window.show();
+    auto menuItem = [&window](const QString& text) {
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->text() == text)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(menuItem("&Haus 3D"), nullptr);
+    menuItem("&Haus 3D")->trigger();
+    TBaseFrame* house = window.FrameFactory()->CurrentFrame();
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->FrameId(), 1600);
+    EXPECT_EQ(window.windowTitle(), "Tavrino - Hausplanung");
+    auto* pages = house->findChild<QTabWidget*>("PageControlPapierHaus");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheetHaus3D");
+    menuItem("&Papierhauserstellung")->trigger();
+    EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheetDruckansicht");
+    window.UpdateActions();
+    EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButtonHaus3D")->isChecked());
 }
 
 TEST(MainWindow, PromotionalNoteShowsWhileTheMouseIsOverTheKremontaButton)

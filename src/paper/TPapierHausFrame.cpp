@@ -1,0 +1,723 @@
+#include "paper/TPapierHausFrame.h"
+
+#include "common/Format.h"
+#include "common/MKremontaRegistry.h"
+#include "common/Numbers.h"
+#include "graphics/MPaintBox.h"
+#include "graphics/MVirtualView.h"
+#include "paper/NetDrawing.h"
+#include "paper/TPapierHausForm.h"
+#include "paper/WallPicture.h"
+#include "paper/WallTexture.h"
+#include "plant/MGebaeudeRep.h"
+#include "plant/Preview3DProjection.h"
+#include "plant/TGraphic3DFrame.h"
+#include "platform/MCanvas.h"
+#include "platform/MColorSwatch.h"
+#include "platform/MDialogs.h"
+#include "platform/MImageControl.h"
+#include "platform/MUpDown.h"
+#include "shell/TBaseFrameFactory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+using namespace PapierHaus;
+
+namespace {
+const QString Section = QStringLiteral("PapierHaus");
+
+// Stored defaults of the five house dimensions, also what a text that does not convert becomes.
+constexpr double DefaultLaenge = 10.0;
+constexpr double DefaultBreite = 7.2;
+constexpr double DefaultHoehe = 5.8;
+constexpr double DefaultUeberstand = 0.6;
+
+QString Numbered(const char* name, int index)
+{
+    return QString::fromLatin1(name) + QString::number(index + 1);
+}
+
+// A stored size that is not a number or lies outside its control's range is brought into it, so
+// nothing is drawn off the page or counted without end.
+double ClampDetail(double value, const DetailEntry& entry)
+{
+    if (!std::isfinite(value))
+        return entry.Default;
+    return std::clamp(value, 0.0, double(entry.Maximum));
+}
+
+double ParsedOr(const QLineEdit* edit, double fallback)
+{
+    try {
+        const double value = ParseNumber(edit->text());
+        return std::isfinite(value) ? value : fallback;
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+QImage LoadPicture(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return QImage();
+    QImageReader reader(fileName);
+    reader.setAutoTransform(true);
+    return reader.read(); // a file that cannot be read leaves the picture empty
+}
+} // namespace
+
+TPapierHausFrame::TPapierHausFrame(QWidget* owner)
+    : TBaseFrame(owner)
+{
+    setObjectName(QStringLiteral("PapierHausFrame"));
+}
+
+TPapierHausFrame::~TPapierHausFrame() = default;
+
+void TPapierHausFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int frameId, TBaseFrameFactory* factory)
+{
+    TBaseFrame::InitFrame(parent, ownerFrame, frameId, factory);
+    SetFrameName(QStringLiteral("Hausplanung"));
+    SetFrameDescription(QStringLiteral("3D-Hausplnung und Papierhauserstellung"));
+    Initialised = false;
+    Texture = QImage();
+    ScreenPxPerMmValue = ScreenPxPerMmDetailsClosed;
+
+    Ui = std::make_unique<TPapierHausForm>(*this);
+    Ui->TrackBarMasstab->setValue(87);
+    Ui->TrackBarSize->setValue(50);
+    Ui->TrackBarBlickwinkel->setValue(180);
+    Ui->TrackBarKippwinkel->setValue(12);
+    House.DachNeigung = 30;
+    House.FlapAngle = 45;
+    House.FlapSize = 10;
+    Ui->TrackBarSchenkelanteil->setValue(50);
+    House.Hauslaenge = 10.0;
+    House.Hausbreite = 7.0;
+    House.Haushoehe = 5.5;
+    House.DachUeberstandX = 0.6;
+    House.DachUeberstandY = 0.6;
+    ConnectControls();
+
+    CreatePreview();
+    LoadHouseSettings();
+    Initialised = true;
+    EditHausLaengeChange();
+    Ui->EditElevation->setText(QString::number(Ui->TrackBarElevation->value()));
+    LoadPictures();
+    RebuildBuilding();
+    UpdatePreview3D();
+    SpeedButtonZusaetzlichClick();
+    ComboBoxWaendeClick();
+    ApplyColourButtonVisibility();
+    Ui->PageControlPapierHaus->setCurrentWidget(Ui->TabSheetDruckansicht);
+}
+
+void TPapierHausFrame::CreatePreview()
+{
+    try {
+        Preview3D = new TGraphic3DFrame(Ui->PanelHaus3D);
+        Ui->PanelHaus3D->layout()->addWidget(Preview3D);
+        Preview3D->InitFrame(Ui->PanelHaus3D, nullptr, Preview3DFrameId, Factory());
+        Preview3D->setVisible(true);
+        Preview3D->PaintBox()->installEventFilter(this);
+        if (MVirtualView* view = Preview3D->GetView()) {
+            ApplyPreviewView(*view);
+        }
+    } catch (const std::exception&) {
+        // Without a preview the net still works.
+    }
+}
+
+bool TPapierHausFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // A resized preview keeps the house in its place: once the paint box has its new size.
+    if (Preview3D && watched == Preview3D->PaintBox() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, [this] { UpdatePreview3D(); }, Qt::QueuedConnection);
+    return TBaseFrame::eventFilter(watched, event);
+}
+
+void TPapierHausFrame::ConnectControls()
+{
+    TPapierHausForm& ui = *Ui;
+    for (MEditSpin* editSpin : {&ui.Laenge, &ui.Breite, &ui.Hoehe, &ui.UeberstandX, &ui.UeberstandY})
+        connect(editSpin->Edit, &QLineEdit::textChanged, this, [this] { EditHausLaengeChange(); });
+    connect(ui.TrackBarElevation, &QSlider::valueChanged, this, [this] { TrackBarElevationChange(); });
+    connect(ui.EditElevation, &QLineEdit::textChanged, this, [this] {
+        if (Initialised)
+            House.DachNeigung = Ui->TrackBarElevation->value();
+    });
+    connect(ui.TrackBarMasstab, &QSlider::valueChanged, this, [this] { TrackBarMasstabChange(); });
+    connect(ui.SpeedButtonZusaetzlich, &QToolButton::toggled, this, [this] { SpeedButtonZusaetzlichClick(); });
+    connect(ui.PageControlDetails, &QTabWidget::currentChanged, this, [this] { Ui->SpeedButtonZusaetzlich->setChecked(true); });
+    connect(ui.ComboBoxSeitenformat, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ComputePageSize(); });
+
+    connect(ui.Laschenwinkel.Edit, &QLineEdit::textChanged, this, [this] {
+        if (!Initialised)
+            return;
+        House.FlapAngle = Ui->Laschenwinkel.Spin->Position();
+        PaintBoxHausPaint();
+    });
+    connect(ui.Laschengroesse.Spin, &MUpDown::Clicked, this, [this](int position) {
+        if (!Initialised)
+            return;
+        House.FlapSize = position;
+        PaintBoxHausPaint();
+    });
+    for (const DetailEntry& entry : PapierHaus::Details)
+        if (QSpinBox* spin = ui.DetailSpins[static_cast<std::size_t>(entry.Id)])
+            connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, [this, id = entry.Id] { DetailSpinClicked(id); });
+    for (int wall = 0; wall < WallCount; ++wall) {
+        const MDoorControls& door = ui.Doors[static_cast<std::size_t>(wall)];
+        connect(door.Count, qOverload<int>(&QSpinBox::valueChanged), this, [this, wall] { DoorCountClicked(wall); });
+        connect(door.Position, &QSlider::valueChanged, this, [this, wall](int position) {
+            if (!Initialised)
+                return;
+            House.TuerPosition[static_cast<std::size_t>(wall)] = position;
+            PaintBoxHausPaint();
+        });
+        connect(ui.WallSides[static_cast<std::size_t>(wall)].PictureButton, &QPushButton::clicked, this,
+                [this, wall] { WallPictureButtonClick(wall); });
+        for (QCheckBox* box : {ui.WallSides[static_cast<std::size_t>(wall)].ShowPicture,
+                               ui.WallSides[static_cast<std::size_t>(wall)].ShowElements})
+            connect(box, &QCheckBox::toggled, this, [this] {
+                if (Initialised)
+                    PaintBoxHausPaint();
+            });
+    }
+    for (const ColourEntry& entry : PapierHaus::Colours)
+        connect(ui.Colours[static_cast<std::size_t>(entry.Id)].Button, &QPushButton::clicked, this,
+                [this, id = entry.Id] { ColourButtonClick(id); });
+
+    connect(ui.ComboBoxWaende, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        if (Initialised)
+            ComboBoxWaendeClick();
+    });
+    connect(ui.TrackBarHelligkeit, &QSlider::valueChanged, this, [this] {
+        if (Initialised)
+            ComboBoxWaendeClick();
+    });
+    for (QSlider* slider : {ui.TrackBarKippwinkel, ui.TrackBarBlickwinkel, ui.TrackBarSize})
+        connect(slider, &QSlider::valueChanged, this, [this] { UpdatePreview3D(); });
+    connect(ui.PageControlPapierHaus, &QTabWidget::currentChanged, this, [this] { PageControlPapierHausChange(); });
+
+    connect(ui.ButtonMasstabsauswahl, &QPushButton::clicked, this, [this] {
+        QFrame* panel = Ui->PanelMasstaebe;
+        if (panel->isVisible()) {
+            panel->hide();
+            return;
+        }
+        const QPoint below = Ui->ButtonMasstabsauswahl->mapTo(PanelMain(), QPoint(0, Ui->ButtonMasstabsauswahl->height()));
+        panel->adjustSize();
+        panel->move(std::max(0, std::min(below.x(), PanelMain()->width() - panel->width())), below.y());
+        panel->show();
+        panel->raise();
+    });
+    connect(ui.ButtonMasstaebeSchliessen, &QPushButton::clicked, ui.PanelMasstaebe, &QWidget::hide);
+    for (int i = 0; i < static_cast<int>(TPapierHausForm::Presets.size()); ++i)
+        connect(ui.PresetButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { PresetButtonClick(i); });
+    connect(ui.ButtonZurDachplanung, &QPushButton::clicked, this, [this] { ButtonZurDachplanungClick(); });
+
+    ui.PaintBoxHaus->SetPainter([this] { PaintBoxHausPaint(); });
+}
+
+// --- Settings.
+
+void TPapierHausFrame::LoadHouseSettings()
+{
+    TPapierHausForm& ui = *Ui;
+    MKremontaRegistry store;
+    try {
+        Family = PageFamilyOf(store.ReadString(Section, QStringLiteral("Seitenformattyp"), PageFamilyEuropean));
+        FillPageSizeList();
+        const int pageIndex = store.ReadInteger(Section, QStringLiteral("Seitenformat"), 1);
+        ui.ComboBoxSeitenformat->setCurrentIndex(std::clamp(pageIndex, 0, ui.ComboBoxSeitenformat->count() - 1));
+        Portrait = store.ReadBool(Section, QStringLiteral("Seitenausrichtung"), false);
+        ComputePageSize();
+
+        House.Hauslaenge = store.ReadFloat(Section, QStringLiteral("Hauslaenge"), DefaultLaenge);
+        House.Hausbreite = store.ReadFloat(Section, QStringLiteral("Hausbreite"), DefaultBreite);
+        House.Haushoehe = store.ReadFloat(Section, QStringLiteral("Haushoehe"), DefaultHoehe);
+        House.DachUeberstandX = store.ReadFloat(Section, QStringLiteral("DachUeberstandX"), DefaultUeberstand);
+        House.DachUeberstandY = store.ReadFloat(Section, QStringLiteral("DachUeberstandY"), DefaultUeberstand);
+
+        ui.TrackBarElevation->setValue(store.ReadInteger(Section, QStringLiteral("DachNeigung"), 30));
+        ui.Laschenwinkel.Spin->SetPosition(store.ReadInteger(Section, QStringLiteral("LaschenWinkel"), 45));
+        ui.Laschengroesse.Spin->SetPosition(store.ReadInteger(Section, QStringLiteral("LaschenGroesse"), 8));
+        ui.TrackBarSchenkelanteil->setValue(store.ReadInteger(Section, QStringLiteral("Schenkelanteil"), 50));
+        ui.TrackBarMasstab->setValue(store.ReadInteger(Section, QStringLiteral("Massstab"), 125));
+        House.FlapAngle = ui.Laschenwinkel.Spin->Position();
+        House.FlapSize = ui.Laschengroesse.Spin->Position();
+
+        ui.TrackBarKippwinkel->setValue(store.ReadInteger(Section, QStringLiteral("Kippwinkel"), 20));
+        ui.TrackBarBlickwinkel->setValue(store.ReadInteger(Section, QStringLiteral("Blickwinkel"), 165));
+        ui.TrackBarSize->setValue(store.ReadInteger(Section, QStringLiteral("Size"), 52));
+
+        LoadColours(store, Section);
+        LoadDetails(store, Section);
+        LoadDoors(store, Section);
+
+        ui.Laenge.Spin->SetPosition(near(House.Hauslaenge));
+        ui.Breite.Spin->SetPosition(near(House.Hausbreite));
+        ui.Hoehe.Spin->SetPosition(near(House.Haushoehe));
+        ui.UeberstandX.Spin->SetPosition(near(House.DachUeberstandX));
+        ui.UeberstandY.Spin->SetPosition(near(House.DachUeberstandY));
+
+        LoadWallSides(store, Section);
+    } catch (const std::exception&) {
+        // A failing store leaves the remaining inputs at their defaults.
+    }
+}
+
+void TPapierHausFrame::FillPageSizeList()
+{
+    QComboBox* list = Ui->ComboBoxSeitenformat;
+    const int index = list->currentIndex();
+    const QSignalBlocker blocker(list);
+    list->clear();
+    list->addItems(PageSizeTexts(Family));
+    list->setCurrentIndex(std::max(index, 0));
+}
+
+void TPapierHausFrame::LoadColours(MKremontaRegistry& store, const QString& section)
+{
+    for (const ColourEntry& entry : PapierHaus::Colours) {
+        const int colour = store.ReadInteger(section, QString::fromLatin1(entry.Key), entry.Default);
+        if (entry.Id == Colour::Hintergrund && Preview3D) {
+            Preview3D->SetBackgroundColor(colour);
+            SetColourValue(entry.Id, Preview3D->GetBackgroundColor());
+        } else {
+            SetColourValue(entry.Id, colour);
+        }
+    }
+}
+
+void TPapierHausFrame::LoadDetails(MKremontaRegistry& store, const QString& section)
+{
+    for (const DetailEntry& entry : PapierHaus::Details) {
+        const double value = ClampDetail(store.ReadFloat(section, QString::fromLatin1(entry.Key), entry.Default), entry);
+        House.*entry.Field = value;
+        if (QSpinBox* spin = Ui->DetailSpins[static_cast<std::size_t>(entry.Id)])
+            spin->setValue(near(value));
+    }
+}
+
+void TPapierHausFrame::LoadDoors(MKremontaRegistry& store, const QString& section)
+{
+    constexpr int defaultCounts[WallCount] = {0, 1, 0, 0};
+    for (int wall = 0; wall < WallCount; ++wall) {
+        const MDoorControls& door = Ui->Doors[static_cast<std::size_t>(wall)];
+        door.Count->setValue(store.ReadInteger(section, Numbered("TuerAnzahl", wall), defaultCounts[wall]));
+        DoorCountClicked(wall);
+    }
+    for (int wall = 0; wall < WallCount; ++wall) {
+        const int position = std::clamp(store.ReadInteger(section, Numbered("TuerPosition", wall), 50), 0, 100);
+        Ui->Doors[static_cast<std::size_t>(wall)].Position->setValue(position);
+        House.TuerPosition[static_cast<std::size_t>(wall)] = position;
+    }
+}
+
+void TPapierHausFrame::LoadWallSides(MKremontaRegistry& store, const QString& section)
+{
+    for (int wall = 0; wall < WallCount; ++wall)
+        WallPictureFiles[static_cast<std::size_t>(wall)] = store.ReadString(section, QStringLiteral("Grafik%1Dateiname").arg(wall + 1), QString());
+    for (int wall = 0; wall < WallCount; ++wall)
+        Ui->WallSides[static_cast<std::size_t>(wall)].ShowPicture->setChecked(
+            store.ReadBool(section, QStringLiteral("Grafik%1Anzeigen").arg(wall + 1), false));
+    for (int wall = 0; wall < WallCount; ++wall)
+        Ui->WallSides[static_cast<std::size_t>(wall)].ShowElements->setChecked(
+            store.ReadBool(section, QStringLiteral("Elemente%1Anzeigen").arg(wall + 1), true));
+    for (int photo = 0; photo < PhotoCount; ++photo)
+        PhotoFiles[static_cast<std::size_t>(photo)] = store.ReadString(section, QStringLiteral("Foto%1Dateiname").arg(photo + 1), QString());
+    const int structure = store.ReadInteger(section, QStringLiteral("Wandstruktur"), 0);
+    Ui->ComboBoxWaende->setCurrentIndex(std::clamp(structure, 0, Ui->ComboBoxWaende->count() - 1));
+}
+
+void TPapierHausFrame::SaveHouseSettings()
+{
+    TPapierHausForm& ui = *Ui;
+    EditHausLaengeChange();
+    House.FensterBreite = ui.DetailSpins[static_cast<std::size_t>(Detail::FensterBreite)]->value();
+    House.FensterHoehe = ui.DetailSpins[static_cast<std::size_t>(Detail::FensterHoehe)]->value();
+    MKremontaRegistry store;
+    try {
+        store.WriteInteger(Section, QStringLiteral("Seitenformat"), ui.ComboBoxSeitenformat->currentIndex());
+        store.WriteBool(Section, QStringLiteral("Seitenausrichtung"), Portrait);
+        store.WriteFloat(Section, QStringLiteral("Hauslaenge"), House.Hauslaenge);
+        store.WriteFloat(Section, QStringLiteral("Hausbreite"), House.Hausbreite);
+        store.WriteFloat(Section, QStringLiteral("Haushoehe"), House.Haushoehe);
+        store.WriteFloat(Section, QStringLiteral("DachUeberstandX"), House.DachUeberstandX);
+        store.WriteFloat(Section, QStringLiteral("DachUeberstandY"), House.DachUeberstandY);
+        store.WriteInteger(Section, QStringLiteral("DachNeigung"), ui.TrackBarElevation->value());
+        store.WriteInteger(Section, QStringLiteral("LaschenWinkel"), ui.Laschenwinkel.Spin->Position());
+        store.WriteInteger(Section, QStringLiteral("LaschenGroesse"), ui.Laschengroesse.Spin->Position());
+        store.WriteInteger(Section, QStringLiteral("Schenkelanteil"), ui.TrackBarSchenkelanteil->value());
+        store.WriteInteger(Section, QStringLiteral("Massstab"), ui.TrackBarMasstab->value());
+        store.WriteInteger(Section, QStringLiteral("Kippwinkel"), ui.TrackBarKippwinkel->value());
+        store.WriteInteger(Section, QStringLiteral("Blickwinkel"), ui.TrackBarBlickwinkel->value());
+        store.WriteInteger(Section, QStringLiteral("Size"), ui.TrackBarSize->value());
+        for (const ColourEntry& entry : PapierHaus::Colours) {
+            const bool background = entry.Id == Colour::Hintergrund && Preview3D;
+            store.WriteInteger(Section, QString::fromLatin1(entry.Key),
+                               background ? Preview3D->GetBackgroundColor() : ColourValue(entry.Id));
+        }
+        SaveDetails(store, Section);
+        for (int wall = 0; wall < WallCount; ++wall)
+            store.WriteInteger(Section, Numbered("TuerAnzahl", wall), DoorCount(wall));
+        for (int wall = 0; wall < WallCount; ++wall)
+            store.WriteInteger(Section, Numbered("TuerPosition", wall), DoorPosition(wall));
+        for (int wall = 0; wall < WallCount; ++wall)
+            store.WriteString(Section, QStringLiteral("Grafik%1Dateiname").arg(wall + 1), WallPictureFile(wall));
+        for (int wall = 0; wall < WallCount; ++wall)
+            store.WriteBool(Section, QStringLiteral("Grafik%1Anzeigen").arg(wall + 1),
+                            ui.WallSides[static_cast<std::size_t>(wall)].ShowPicture->isChecked());
+        for (int wall = 0; wall < WallCount; ++wall)
+            store.WriteBool(Section, QStringLiteral("Elemente%1Anzeigen").arg(wall + 1),
+                            ui.WallSides[static_cast<std::size_t>(wall)].ShowElements->isChecked());
+        for (int photo = 0; photo < PhotoCount; ++photo)
+            store.WriteString(Section, QStringLiteral("Foto%1Dateiname").arg(photo + 1), PhotoFiles[static_cast<std::size_t>(photo)]);
+        store.WriteInteger(Section, QStringLiteral("Wandstruktur"), ui.ComboBoxWaende->currentIndex());
+    } catch (const std::exception&) {
+        // The store reports a failed commit itself; what was written so far stays.
+    }
+}
+
+void TPapierHausFrame::SaveDetails(MKremontaRegistry& store, const QString& section)
+{
+    for (const DetailEntry& entry : PapierHaus::Details)
+        store.WriteFloat(section, QString::fromLatin1(entry.Key), House.*entry.Field);
+}
+
+// --- Frame contract.
+
+void TPapierHausFrame::BeforeDestroy()
+{
+    if (Ui)
+        SaveHouseSettings();
+    if (Preview3D)
+        Preview3D->BeforeDestroy();
+}
+
+void TPapierHausFrame::FrameActivated()
+{
+    TBaseFrame::FrameActivated();
+    if (Initialised)
+        RefreshView();
+}
+
+int TPapierHausFrame::ColourValue(Colour colour) const
+{
+    return House.*PapierHaus::Colours[static_cast<std::size_t>(colour)].Field;
+}
+
+void TPapierHausFrame::SetColourValue(Colour colour, int value)
+{
+    House.*PapierHaus::Colours[static_cast<std::size_t>(colour)].Field = value;
+    Ui->Colours[static_cast<std::size_t>(colour)].Swatch->SetColor(value);
+}
+
+int TPapierHausFrame::RoofColor() const
+{
+    return ColourValue(Colour::Dach);
+}
+
+void TPapierHausFrame::SetRoofColor(int colour)
+{
+    SetColourValue(Colour::Dach, colour);
+}
+
+int TPapierHausFrame::SolarColor() const
+{
+    return ColourValue(Colour::Solar);
+}
+
+void TPapierHausFrame::SetSolarColor(int colour)
+{
+    SetColourValue(Colour::Solar, colour);
+}
+
+int TPapierHausFrame::Scale() const
+{
+    return Ui->TrackBarMasstab->value();
+}
+
+double TPapierHausFrame::DetailValue(Detail detail) const
+{
+    return House.*PapierHaus::Details[static_cast<std::size_t>(detail)].Field;
+}
+
+PaperHouseParameters TPapierHausFrame::NetParameters() const
+{
+    PaperHouseParameters net = House;
+    net.ApexShare = Ui->TrackBarSchenkelanteil->value();
+    net.Massstab = Scale();
+    for (std::size_t wall = 0; wall < std::size_t(WallCount); ++wall) {
+        net.TuerAnzahl[wall] = Ui->Doors[wall].Count->value();
+        net.GrafikAnzeigen[wall] = Ui->WallSides[wall].ShowPicture->isChecked();
+        net.ElementeAnzeigen[wall] = Ui->WallSides[wall].ShowElements->isChecked();
+    }
+    return net;
+}
+
+int TPapierHausFrame::DoorCount(int wall) const
+{
+    return Ui->Doors[static_cast<std::size_t>(wall)].Count->value();
+}
+
+// --- Handlers.
+
+void TPapierHausFrame::EditHausLaengeChange()
+{
+    if (!Initialised)
+        return;
+    House.Hauslaenge = ParsedOr(Ui->Laenge.Edit, DefaultLaenge);
+    House.Hausbreite = ParsedOr(Ui->Breite.Edit, DefaultBreite);
+    House.Haushoehe = ParsedOr(Ui->Hoehe.Edit, DefaultHoehe);
+    House.DachUeberstandX = ParsedOr(Ui->UeberstandX.Edit, DefaultUeberstand);
+    House.DachUeberstandY = ParsedOr(Ui->UeberstandY.Edit, DefaultUeberstand);
+    Ui->LabelDachGiebelseite->setText(Format(QStringLiteral("Dach Giebelseite: %1.1f m"), {RoofSlopeLength()}));
+    Ui->LabelDachTraufeseite->setText(Format(QStringLiteral("Dach Traufeseite: %1.1f m"), {RoofEaveLength()}));
+    PaintBoxHausPaint();
+}
+
+void TPapierHausFrame::TrackBarElevationChange()
+{
+    if (!Initialised || Ui->EditElevation->text().isEmpty())
+        return;
+    Ui->EditElevation->setText(QString::number(Ui->TrackBarElevation->value()));
+    EditHausLaengeChange();
+}
+
+void TPapierHausFrame::TrackBarMasstabChange()
+{
+    const int scale = Ui->TrackBarMasstab->value();
+    Ui->LabelMasstab->setText(Format(QStringLiteral("Maßstab:   1 : %d"), {scale}));
+    if (Initialised)
+        PaintBoxHausPaint();
+}
+
+void TPapierHausFrame::SpeedButtonZusaetzlichClick()
+{
+    const bool open = Ui->SpeedButtonZusaetzlich->isChecked();
+    Ui->PanelEingaben->setFixedHeight(open ? TPapierHausForm::InputPanelOpenHeight : TPapierHausForm::InputPanelClosedHeight);
+    Ui->PageControlDetails->setVisible(open);
+    ScreenPxPerMmValue = open ? ScreenPxPerMmDetailsOpen : ScreenPxPerMmDetailsClosed;
+    TrackBarMasstabChange();
+}
+
+void TPapierHausFrame::DetailSpinClicked(Detail detail)
+{
+    if (!Initialised)
+        return;
+    House.*PapierHaus::Details[static_cast<std::size_t>(detail)].Field = Ui->DetailSpins[static_cast<std::size_t>(detail)]->value();
+    PaintBoxHausPaint();
+}
+
+void TPapierHausFrame::DoorCountClicked(int wall)
+{
+    const MDoorControls& door = Ui->Doors[static_cast<std::size_t>(wall)];
+    const bool shown = door.Count->value() != 0;
+    door.Position->setVisible(shown);
+    door.PositionLabel->setVisible(shown);
+    if (Initialised)
+        PaintBoxHausPaint();
+}
+
+void TPapierHausFrame::ComputePageSize()
+{
+    PageSize = ::ComputePageSize(Ui->ComboBoxSeitenformat->currentIndex(), Family, Portrait);
+}
+
+bool TPapierHausFrame::Is3DTabActive() const
+{
+    return Ui->PageControlPapierHaus->currentWidget() == Ui->TabSheetHaus3D;
+}
+
+void TPapierHausFrame::ApplyColourButtonVisibility()
+{
+    const bool preview = Is3DTabActive();
+    auto show = [this](Colour colour, bool visible) {
+        Ui->Colours[static_cast<std::size_t>(colour)].Button->setVisible(visible);
+        Ui->Colours[static_cast<std::size_t>(colour)].Swatch->setVisible(visible);
+    };
+    show(Colour::Laschen, !preview);
+    show(Colour::Dach, preview);
+    show(Colour::Solar, preview);
+    show(Colour::Umgebung, preview);
+}
+
+void TPapierHausFrame::PageControlPapierHausChange()
+{
+    if (!Initialised)
+        return;
+    ApplyColourButtonVisibility();
+}
+
+void TPapierHausFrame::ColourButtonClick(Colour colour)
+{
+    const bool background = colour == Colour::Hintergrund && Preview3D;
+    int value = background ? Preview3D->GetBackgroundColor() : ColourValue(colour);
+    if (!MDialogs::Instance().ChooseColor(value))
+        return;
+    SetColourValue(colour, value);
+    if (background)
+        Preview3D->SetBackgroundColor(value);
+    PaintBoxHausPaint();
+    if (colour == Colour::Dach)
+        if (TBaseFrame* planner = FindFrame(FrameIdDachplanung))
+            planner->RefreshView();
+}
+
+void TPapierHausFrame::WallPictureButtonClick(int wall)
+{
+    QString& file = WallPictureFiles[static_cast<std::size_t>(wall)];
+    const QString chosen = MDialogs::Instance().OpenPictureFile(QStringLiteral("Grafik für Wand %1").arg(wall + 1),
+                                                                QFileInfo(file).absolutePath());
+    if (chosen.isEmpty())
+        return;
+    file = chosen;
+    WallPictures[static_cast<std::size_t>(wall)] = LoadPicture(file);
+    PaintBoxHausPaint();
+}
+
+void TPapierHausFrame::LoadPictures()
+{
+    for (int wall = 0; wall < WallCount; ++wall)
+        WallPictures[static_cast<std::size_t>(wall)] = LoadPicture(WallPictureFiles[static_cast<std::size_t>(wall)]);
+    for (int photo = 0; photo < PhotoCount; ++photo)
+        Photos[static_cast<std::size_t>(photo)] = LoadPicture(PhotoFiles[static_cast<std::size_t>(photo)]);
+}
+
+void TPapierHausFrame::PresetButtonClick(int index)
+{
+    Ui->TrackBarMasstab->setValue(TPapierHausForm::Presets[static_cast<std::size_t>(index)].Scale);
+    Ui->PanelMasstaebe->hide();
+}
+
+void TPapierHausFrame::ButtonZurDachplanungClick()
+{
+    if (Factory())
+        Factory()->ShowFrame(FrameIdDachplanung);
+}
+
+// --- Painting.
+
+void TPapierHausFrame::UpdateNetExtent()
+{
+    // The paint box grows with the net (right and lower edge plus a flap and a margin), so a
+    // large house at a large scale is scrolled to, not cut off; capped so that no input makes the
+    // picture behind it huge.
+    const PaperHouseParameters net = NetParameters().Bounded();
+    const double pxPerMetre = ScreenPxPerMetre();
+    const double margin = net.FlapSize * ScreenPxPerMmValue + 20.0;
+    const double width = 40.0 + 2.0 * (net.Hauslaenge + net.Hausbreite) * pxPerMetre + margin;
+    const double height = near(ScreenPxPerMmValue * 100.0) + net.Hausbreite * pxPerMetre + margin;
+    Ui->PaintBoxHaus->setMinimumSize(std::min(near(width), MaxNetExtent.width()),
+                                     std::min(near(height), MaxNetExtent.height()));
+}
+
+void TPapierHausFrame::PaintBoxHausPaint()
+{
+    UpdateNetExtent();
+    MCanvas& canvas = Ui->PaintBoxHaus->Canvas();
+    canvas.SetBrushColor(ColourValue(Colour::Hintergrund));
+    canvas.SetBrushStyle(MBrushStyle::Solid);
+    canvas.FillRect(QRect(QPoint(0, 0), canvas.Size()));
+    DrawNet(canvas);
+    Ui->PaintBoxHaus->update();
+    try {
+        RebuildBuilding();
+        UpdatePreview3D();
+    } catch (const std::exception&) {
+        // The preview may fail on odd dimensions; the net above is what the user prints.
+    }
+}
+
+void TPapierHausFrame::RebuildBuilding()
+{
+    if (!Preview3D || !Preview3D->GetReps())
+        return;
+    // Nothing but this frame refers to the old building, so it goes at once; parking every
+    // replaced building until the program ends would grow with each keystroke and slider step.
+    delete PreviewBuilding;
+    PreviewBuilding = new MGebaeudeRep(Preview3D->GetReps(), 0.0, 0.0, 0, 0);
+    PreviewBuilding->SetFaceColors(ColourValue(Colour::Hauswand), ColourValue(Colour::Giebel), ColourValue(Colour::Dach),
+                                   ColourValue(Colour::Solar), ColourValue(Colour::Umgebung));
+    PreviewBuilding->SetDimensions(House.Hauslaenge, House.Hausbreite, House.Haushoehe, House.DachUeberstandX, House.DachUeberstandY, House.DachNeigung);
+    PreviewBuilding->Nordrichtung = 0.0;
+    PreviewBuilding->BuildFaces(0);
+}
+
+void TPapierHausFrame::ApplyPreviewView(MVirtualView& view) const
+{
+    SetPreviewProjection(view, Ui->TrackBarKippwinkel->value(), Ui->TrackBarBlickwinkel->value(), Ui->TrackBarSize->value());
+    // The house is laid out for an 800 x 600 preview, standing at (400, 520); a preview of
+    // another size shows it at the same place and share of the window, so it is never cut off.
+    const QSize size = Preview3D->PaintBox()->size();
+    if (size.width() <= 1 || size.height() <= 1)
+        return;
+    view.Origin3DX = near(size.width() * 400.0 / 800.0);
+    view.Origin3DY = near(size.height() * 520.0 / 600.0);
+    const double fit = std::min(size.width() / 800.0, size.height() / 600.0);
+    view.SetProjection(view.ProjectionFactor * fit, view.Azimuth, view.Elevation);
+}
+
+void TPapierHausFrame::UpdatePreview3D()
+{
+    if (!Initialised || !Preview3D)
+        return;
+    MVirtualView* view = Preview3D->GetView();
+    if (!view)
+        return;
+    ApplyPreviewView(*view);
+    if (PreviewBuilding)
+        PreviewBuilding->ComputeDepth(view);
+    Preview3D->Paint();
+}
+
+void TPapierHausFrame::DrawNet(MCanvas& canvas)
+{
+    if (!Initialised)
+        return;
+    ::DrawNet(canvas, NetParameters(), WallPictures, ScreenPxPerMmValue);
+}
+
+void TPapierHausFrame::ComboBoxWaendeClick()
+{
+    const int index = Ui->ComboBoxWaende->currentIndex();
+    const bool structure = index > 0;
+    Ui->TrackBarHelligkeit->setVisible(structure);
+    Ui->LabelHelligkeit->setVisible(structure);
+    Ui->ImageWandstruktur->setVisible(structure);
+    if (structure) {
+        Texture = BrightenedTexture(WallTextureOf(index), Ui->TrackBarHelligkeit->value());
+        Ui->ImageWandstruktur->SetPicture(Texture);
+        for (int wall = 0; wall < WallCount; ++wall) {
+            const double length = wall % 2 == 0 ? House.Hauslaenge : House.Hausbreite;
+            WallPictures[static_cast<std::size_t>(wall)] = ::WallPicture(Texture, length, House.Haushoehe);
+        }
+    } else {
+        Texture = QImage();
+    }
+    for (const MWallSideControls& side : Ui->WallSides) {
+        const QSignalBlocker blocker(side.ShowPicture);
+        side.ShowPicture->setChecked(structure);
+    }
+    PaintBoxHausPaint();
+}

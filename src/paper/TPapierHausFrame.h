@@ -1,0 +1,139 @@
+#pragma once
+// Frame 1600, the house module: the user enters a house with a gable roof (dimensions, overhangs,
+// pitch, colours, doors, windows, wall structure) and sees it as the unfolded cut-and-fold net
+// and as a rotatable 3D preview. Every input is kept in the settings section "PapierHaus". The
+// roof planner reads the roof size and the roof and module colours through MHouseFrameContract.
+
+#include "common/PageFormats.h"
+#include "paper/PapierHausValues.h"
+#include "paper/PaperHouseParameters.h"
+#include "shell/MHouseFrameContract.h"
+#include "shell/TBaseFrame.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <memory>
+
+class MCanvas;
+class MGebaeudeRep;
+class MVirtualView;
+class MKremontaRegistry;
+class TGraphic3DFrame;
+class TPapierHausForm;
+
+class TPapierHausFrame : public TBaseFrame, public MHouseFrameContract {
+    Q_OBJECT
+public:
+    static constexpr int FrameIdPapierHaus = 1600;
+    static constexpr int FrameIdDachplanung = 1630;
+    // The net's paint box never grows beyond this (pixels).
+    static constexpr QSize MaxNetExtent{4000, 3000};
+
+    explicit TPapierHausFrame(QWidget* owner);
+    ~TPapierHausFrame() override;
+
+    void InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int frameId, TBaseFrameFactory* factory) override;
+    void BeforeDestroy() override;
+    void FrameActivated() override;
+    void RefreshView() override { PaintBoxHausPaint(); }
+
+    // MHouseFrameContract.
+    double RoofEaveLength() const override { return ::RoofEaveLength(House); }
+    double RoofSlopeLength() const override { return ::RoofSlopeLength(House); }
+    int RoofColor() const override;
+    void SetRoofColor(int colour) override;
+    int SolarColor() const override;
+    void SetSolarColor(int colour) override;
+
+    // --- Settings.
+    void LoadHouseSettings();
+    void SaveHouseSettings();
+
+    // --- Handlers.
+    // The five dimension edits: parse them (a text that does not convert takes its default),
+    // recompute the roof lengths and their labels, repaint.
+    void EditHausLaengeChange();
+    void TrackBarElevationChange();
+    void TrackBarMasstabChange();
+    void SpeedButtonZusaetzlichClick();
+    void ComboBoxWaendeClick();
+    void PageControlPapierHausChange();
+    void ColourButtonClick(PapierHaus::Colour colour);
+    void WallPictureButtonClick(int wall);
+    void PresetButtonClick(int index);
+    void ButtonZurDachplanungClick();
+    // Repaint: the net with its background, then a new building for the preview and its view.
+    void PaintBoxHausPaint();
+    void RebuildBuilding();
+    void UpdatePreview3D();
+    void ComputePageSize();
+
+    // --- State other parts read.
+    const TPapierHausForm& Form() const { return *Ui; }
+    TGraphic3DFrame* Preview() const { return Preview3D; }
+    MGebaeudeRep* Building() const { return PreviewBuilding; }
+    bool IsInitialised() const { return Initialised; }
+    // Every value the net, the preview and the printout are drawn from, as the controls show them.
+    PaperHouseParameters NetParameters() const;
+    double HouseLength() const { return House.Hauslaenge; }
+    double HouseWidth() const { return House.Hausbreite; }
+    double HouseHeight() const { return House.Haushoehe; }
+    int Pitch() const { return House.DachNeigung; }
+    double PaperMmPerMetre() const { return ::PaperMmPerMetre(Scale()); }
+    double ScreenPxPerMm() const { return ScreenPxPerMmValue; }
+    double ScreenPxPerMetre() const { return ::ScreenPxPerMetre(Scale(), ScreenPxPerMmValue); }
+    int Scale() const;
+    double PageWidthMm() const { return PageSize.width(); }
+    double PageHeightMm() const { return PageSize.height(); }
+    MPageFamily PageFamily() const { return Family; }
+    int ColourValue(PapierHaus::Colour colour) const;
+    double DetailValue(PapierHaus::Detail detail) const;
+    int FlapAngle() const { return House.FlapAngle; }
+    int FlapSize() const { return House.FlapSize; }
+    int DoorCount(int wall) const;
+    int DoorPosition(int wall) const { return House.TuerPosition[static_cast<std::size_t>(wall)]; }
+    const QImage& WallTexture() const { return Texture; }
+    const QImage& WallPicture(int wall) const { return WallPictures[static_cast<std::size_t>(wall)]; }
+    QString WallPictureFile(int wall) const { return WallPictureFiles[static_cast<std::size_t>(wall)]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectControls();
+    void FillPageSizeList();
+    void LoadColours(MKremontaRegistry& store, const QString& section);
+    void LoadDetails(MKremontaRegistry& store, const QString& section);
+    void LoadDoors(MKremontaRegistry& store, const QString& section);
+    void LoadWallSides(MKremontaRegistry& store, const QString& section);
+    void SaveDetails(MKremontaRegistry& store, const QString& section);
+    void DetailSpinClicked(PapierHaus::Detail detail);
+    void DoorCountClicked(int wall);
+    void UpdateNetExtent();
+    void CreatePreview();
+    // The three view settings, fitted to the preview's size.
+    void ApplyPreviewView(MVirtualView& view) const;
+    void LoadPictures();
+    void ApplyColourButtonVisibility();
+    void SetColourValue(PapierHaus::Colour colour, int value);
+    void DrawNet(MCanvas& canvas);
+    bool Is3DTabActive() const;
+
+    std::unique_ptr<TPapierHausForm> Ui;
+    TGraphic3DFrame* Preview3D = nullptr;
+    MGebaeudeRep* PreviewBuilding = nullptr;
+    bool Initialised = false;
+
+    MPageFamily Family = MPageFamily::European;
+    bool Portrait = false;
+    QSizeF PageSize;
+    PaperHouseParameters House;
+    double ScreenPxPerMmValue = ScreenPxPerMmDetailsClosed;
+    std::array<QString, PapierHaus::WallCount> WallPictureFiles;
+    std::array<QImage, PapierHaus::WallCount> WallPictures;
+    std::array<QString, PapierHaus::PhotoCount> PhotoFiles;
+    std::array<QImage, PapierHaus::PhotoCount> Photos;
+    QImage Texture;
+};

@@ -1,0 +1,315 @@
+// The house module frame: its start values, the derived roof lengths, scale and page size, the
+// clamping of stored values, colours through the dialog service, and the settings round trip.
+
+#include "paper/TPapierHausForm.h"
+#include "paper/TPapierHausFrame.h"
+
+#include "common/MKremontaRegistry.h"
+#include "plant/MGebaeudeRep.h"
+#include "plant/TGraphic3DFrame.h"
+#include "platform/MColorSwatch.h"
+#include "platform/MUpDown.h"
+#include "support/TestDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+using PapierHaus::Colour;
+using PapierHaus::Detail;
+
+const QString Section = QStringLiteral("PapierHaus");
+
+class PaperHouseFrame : public ::testing::Test {
+protected:
+    void Create()
+    {
+        Frame = new TPapierHausFrame(&Host);
+        Frame->resize(1280, 860);
+        Frame->InitFrame(&Host, nullptr, 1600, nullptr);
+    }
+    void Destroy()
+    {
+        Frame->BeforeDestroy();
+        delete Frame;
+        Frame = nullptr;
+    }
+    void TearDown() override
+    {
+        if (Frame)
+            Destroy();
+    }
+    const TPapierHausForm& Ui() const { return Frame->Form(); }
+
+    QWidget Host;
+    TPapierHausFrame* Frame = nullptr;
+};
+
+TEST_F(PaperHouseFrame, FreshInstallationShowsTheRoundedStoredDefaults)
+{
+    Create();
+    EXPECT_EQ(Ui().Laenge.Edit->text(), "10");
+    EXPECT_EQ(Ui().Breite.Edit->text(), "7");
+    EXPECT_EQ(Ui().Hoehe.Edit->text(), "6");
+    EXPECT_EQ(Ui().UeberstandX.Edit->text(), "1");
+    EXPECT_EQ(Ui().UeberstandY.Edit->text(), "1");
+    EXPECT_EQ(Frame->Pitch(), 30);
+    EXPECT_EQ(Ui().EditElevation->text(), "30");
+    EXPECT_EQ(Ui().TrackBarMasstab->value(), 125);
+    EXPECT_EQ(Ui().LabelMasstab->text(), QStringLiteral("Maßstab:   1 : 125"));
+    EXPECT_EQ(Ui().ComboBoxSeitenformat->currentText(), "A4");
+    EXPECT_DOUBLE_EQ(Frame->PageWidthMm(), 297.0);
+    EXPECT_DOUBLE_EQ(Frame->PageHeightMm(), 210.0);
+    // 3.5 / cos 30° + 1 = 5.04 and 10 + 2 = 12, in the German locale.
+    EXPECT_EQ(Ui().LabelDachGiebelseite->text(), QStringLiteral("Dach Giebelseite: 5,0 m"));
+    EXPECT_EQ(Ui().LabelDachTraufeseite->text(), QStringLiteral("Dach Traufeseite: 12,0 m"));
+    EXPECT_NEAR(Frame->RoofSlopeLength(), 3.5 / std::cos(M_PI / 6) + 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(Frame->RoofEaveLength(), 12.0);
+    EXPECT_EQ(Frame->FlapAngle(), 45);
+    EXPECT_EQ(Frame->FlapSize(), 8);
+    EXPECT_EQ(Frame->ColourValue(Colour::Dach), 33023);
+    EXPECT_EQ(Frame->DoorCount(1), 1);
+    EXPECT_TRUE(Ui().Doors[0].Position->isHidden()) << "no door on wall 1";
+    EXPECT_FALSE(Ui().Doors[1].Position->isHidden());
+    EXPECT_EQ(Ui().PageControlPapierHaus->currentWidget(), Ui().TabSheetDruckansicht);
+    if (const QByteArray folder = qgetenv("TAVRINO_SCREENSHOTS"); !folder.isEmpty()) {
+        Host.resize(Frame->size());
+        Host.show();
+        QApplication::processEvents();
+        Frame->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/papierhaus-netz.png"));
+        Ui().SpeedButtonZusaetzlich->click();
+        Ui().PageControlPapierHaus->setCurrentWidget(Ui().TabSheetHaus3D);
+        QApplication::processEvents();
+        Frame->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/papierhaus-3d.png"));
+    }
+}
+
+TEST_F(PaperHouseFrame, PitchZeroMakesTheSlopeHalfTheWidthPlusOverhang)
+{
+    Create();
+    const_cast<QSlider*>(Ui().TrackBarElevation)->setValue(0);
+    EXPECT_EQ(Frame->Pitch(), 0);
+    EXPECT_DOUBLE_EQ(Frame->RoofSlopeLength(), 7.0 / 2 + 1.0);
+    ASSERT_NE(Frame->Building(), nullptr);
+    EXPECT_EQ(Frame->Building()->Elevationgrad, 0.0) << "the preview follows the pitch";
+}
+
+TEST_F(PaperHouseFrame, TypedDimensionsAreParsedAndBadTextTakesItsDefault)
+{
+    Create();
+    Ui().Laenge.Edit->setText(QStringLiteral("12,5"));
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 12.5);
+    EXPECT_DOUBLE_EQ(Frame->RoofEaveLength(), 14.5);
+    Ui().Laenge.Edit->setText(QStringLiteral("abc"));
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 10.0);
+    Ui().Breite.Edit->setText(QString());
+    EXPECT_DOUBLE_EQ(Frame->HouseWidth(), 7.2);
+    EXPECT_DOUBLE_EQ(Frame->HouseHeight(), 6.0) << "the other values are still read";
+    ASSERT_NE(Frame->Building(), nullptr);
+    EXPECT_DOUBLE_EQ(Frame->Building()->GebaeudeBreite, 7.2);
+}
+
+TEST_F(PaperHouseFrame, ScalePresetSetsTheScaleAndClosesThePanel)
+{
+    Create();
+    Ui().ButtonMasstabsauswahl->click();
+    EXPECT_TRUE(Ui().PanelMasstaebe->isVisibleTo(Frame));
+    QPushButton* zGauge = Ui().PresetButtons[3];
+    EXPECT_EQ(zGauge->text(), QStringLiteral("1 : 220 Z   "));
+    zGauge->click();
+    EXPECT_EQ(Ui().TrackBarMasstab->value(), 220);
+    EXPECT_NEAR(Frame->PaperMmPerMetre(), 4.545, 0.0005);
+    EXPECT_EQ(Ui().LabelMasstab->text(), QStringLiteral("Maßstab:   1 : 220"));
+    EXPECT_FALSE(Ui().PanelMasstaebe->isVisibleTo(Frame));
+}
+
+TEST_F(PaperHouseFrame, DetailInputsChangeThePanelHeightAndTheScreenScale)
+{
+    Create();
+    EXPECT_DOUBLE_EQ(Frame->ScreenPxPerMm(), 3.6);
+    EXPECT_EQ(Ui().PanelEingaben->height(), TPapierHausForm::InputPanelClosedHeight);
+    Ui().SpeedButtonZusaetzlich->click();
+    EXPECT_DOUBLE_EQ(Frame->ScreenPxPerMm(), 2.8);
+    EXPECT_EQ(Ui().PanelEingaben->maximumHeight(), 324);
+    EXPECT_DOUBLE_EQ(Frame->ScreenPxPerMetre(), 8.0 * 2.8);
+    Ui().SpeedButtonZusaetzlich->click();
+    EXPECT_EQ(Ui().PanelEingaben->maximumHeight(), 84);
+}
+
+TEST_F(PaperHouseFrame, NorthAmericanLegalLandscape)
+{
+    {
+        MKremontaRegistry store;
+        store.WriteString(Section, QStringLiteral("Seitenformattyp"), QStringLiteral("nordamerikanisch"));
+        store.WriteInteger(Section, QStringLiteral("Seitenformat"), 7);
+    }
+    Create();
+    EXPECT_EQ(Ui().ComboBoxSeitenformat->currentText(), QStringLiteral("legal (216 × 356 mm)"));
+    EXPECT_DOUBLE_EQ(Frame->PageWidthMm(), 356.0);
+    EXPECT_DOUBLE_EQ(Frame->PageHeightMm(), 216.0);
+    Destroy();
+    MKremontaRegistry store;
+    EXPECT_EQ(store.ReadString(Section, QStringLiteral("Seitenformattyp"), QString()), QStringLiteral("nordamerikanisch"))
+        << "the family is read, never written";
+}
+
+TEST_F(PaperHouseFrame, StoredValuesOutsideTheControlRangesAreClamped)
+{
+    {
+        MKremontaRegistry store;
+        store.WriteInteger(Section, QStringLiteral("TuerAnzahl1"), 500);
+        store.WriteInteger(Section, QStringLiteral("TuerPosition1"), -40);
+        store.WriteFloat(Section, QStringLiteral("SockelHoehe"), 99999.0);
+        store.WriteFloat(Section, QStringLiteral("Etagenhoehe"), -5.0);
+        store.WriteFloat(Section, QStringLiteral("Hauslaenge"), 400.0);
+        store.WriteInteger(Section, QStringLiteral("Wandstruktur"), 99);
+        store.WriteInteger(Section, QStringLiteral("Seitenformat"), -3);
+    }
+    Create();
+    EXPECT_EQ(Frame->DoorCount(0), 1);
+    EXPECT_EQ(Frame->DoorPosition(0), 0);
+    EXPECT_DOUBLE_EQ(Frame->DetailValue(Detail::Sockel), 1200.0);
+    EXPECT_DOUBLE_EQ(Frame->DetailValue(Detail::Etage), 0.0);
+    EXPECT_EQ(Ui().Laenge.Edit->text(), "15") << "the spin's range";
+    EXPECT_EQ(Ui().ComboBoxWaende->currentIndex(), 13);
+    EXPECT_EQ(Ui().ComboBoxSeitenformat->currentIndex(), 0);
+}
+
+TEST_F(PaperHouseFrame, DoorCountZeroHidesThePositionAndKeepsIt)
+{
+    Create();
+    Ui().Doors[1].Position->setValue(70);
+    Ui().Doors[1].Count->setValue(0);
+    EXPECT_TRUE(Ui().Doors[1].Position->isHidden());
+    Destroy();
+    MKremontaRegistry store;
+    EXPECT_EQ(store.ReadInteger(Section, QStringLiteral("TuerAnzahl2"), -1), 0);
+    EXPECT_EQ(store.ReadInteger(Section, QStringLiteral("TuerPosition2"), -1), 70);
+}
+
+TEST_F(PaperHouseFrame, ColourButtonsUseTheDialogAndCancelChangesNothing)
+{
+    Create();
+    TestDialogs().ColorAnswers = {std::optional<int>(255), std::nullopt, std::optional<int>(4210752)};
+    Ui().Colours[static_cast<std::size_t>(Colour::Hauswand)].Button->click();
+    EXPECT_EQ(Frame->ColourValue(Colour::Hauswand), 255);
+    Ui().Colours[static_cast<std::size_t>(Colour::Giebel)].Button->click();
+    EXPECT_EQ(Frame->ColourValue(Colour::Giebel), 8445676);
+    Ui().Colours[static_cast<std::size_t>(Colour::Hintergrund)].Button->click();
+    EXPECT_EQ(Frame->ColourValue(Colour::Hintergrund), 4210752);
+    ASSERT_NE(Frame->Preview(), nullptr);
+    EXPECT_EQ(Frame->Preview()->GetBackgroundColor(), 4210752) << "the background is shared with the preview";
+    EXPECT_EQ(TestDialogs().ColorDialogsShown, 3);
+}
+
+TEST_F(PaperHouseFrame, ColourButtonsOfTheRoofShowOnlyWithThe3DView)
+{
+    Create();
+    auto visible = [this](Colour colour) { return Ui().Colours[static_cast<std::size_t>(colour)].Button->isVisibleTo(Frame); };
+    EXPECT_TRUE(visible(Colour::Laschen));
+    EXPECT_FALSE(visible(Colour::Dach));
+    Ui().PageControlPapierHaus->setCurrentWidget(Ui().TabSheetHaus3D);
+    EXPECT_FALSE(visible(Colour::Laschen));
+    EXPECT_TRUE(visible(Colour::Dach));
+    EXPECT_TRUE(visible(Colour::Solar));
+    EXPECT_TRUE(visible(Colour::Umgebung));
+}
+
+TEST_F(PaperHouseFrame, RoofPlannerContractReadsAndSetsTheColours)
+{
+    Create();
+    MHouseFrameContract& house = *Frame;
+    house.SetRoofColor(123);
+    house.SetSolarColor(456);
+    EXPECT_EQ(house.RoofColor(), 123);
+    EXPECT_EQ(house.SolarColor(), 456);
+    EXPECT_EQ(Ui().Colours[static_cast<std::size_t>(Colour::Dach)].Swatch->Color(), 123);
+    Frame->RefreshView();
+    ASSERT_NE(Frame->Building(), nullptr);
+    EXPECT_EQ(Frame->Building()->RoofColor, 123);
+    EXPECT_EQ(Frame->Building()->SolarColor, 456);
+}
+
+TEST_F(PaperHouseFrame, WallPictureFromTheDialogAndAnUnreadableFileLeavesItEmpty)
+{
+    Create();
+    TestDialogs().OpenFileAnswers = {QStringLiteral("/nicht/vorhanden.png")};
+    Ui().WallSides[0].PictureButton->click();
+    EXPECT_EQ(Frame->WallPictureFile(0), QStringLiteral("/nicht/vorhanden.png"));
+    EXPECT_TRUE(Frame->WallPicture(0).isNull());
+    Ui().WallSides[0].PictureButton->click(); // cancelled: nothing changes
+    EXPECT_EQ(Frame->WallPictureFile(0), QStringLiteral("/nicht/vorhanden.png"));
+}
+
+TEST_F(PaperHouseFrame, EveryInputSurvivesClosingAndStartingAgain)
+{
+    Create();
+    TPapierHausForm& ui = const_cast<TPapierHausForm&>(Ui());
+    ui.Laenge.Edit->setText(QStringLiteral("12"));
+    ui.Breite.Edit->setText(QStringLiteral("9"));
+    ui.Hoehe.Edit->setText(QStringLiteral("4"));
+    ui.UeberstandX.Edit->setText(QStringLiteral("2"));
+    ui.UeberstandY.Edit->setText(QStringLiteral("3"));
+    ui.TrackBarElevation->setValue(42);
+    ui.Laschenwinkel.Spin->StepBy(5);
+    ui.Laschengroesse.Spin->StepBy(-3);
+    ui.TrackBarMasstab->setValue(160);
+    ui.TrackBarKippwinkel->setValue(25);
+    ui.TrackBarBlickwinkel->setValue(200);
+    ui.TrackBarSize->setValue(70);
+    ui.ComboBoxSeitenformat->setCurrentIndex(2);
+    Frame->SetRoofColor(1234);
+    for (QSpinBox* spin : ui.DetailSpins)
+        if (spin)
+            spin->setValue(spin->maximum() / 2 + 1);
+    ui.Doors[0].Count->setValue(1);
+    ui.Doors[0].Position->setValue(20);
+    ui.ComboBoxWaende->setCurrentIndex(0);
+    Destroy();
+
+    Create();
+    EXPECT_EQ(Ui().Laenge.Edit->text(), "12");
+    EXPECT_EQ(Ui().Breite.Edit->text(), "9");
+    EXPECT_EQ(Ui().Hoehe.Edit->text(), "4");
+    EXPECT_EQ(Ui().UeberstandX.Edit->text(), "2");
+    EXPECT_EQ(Ui().UeberstandY.Edit->text(), "3");
+    EXPECT_EQ(Frame->Pitch(), 42);
+    EXPECT_EQ(Frame->FlapAngle(), 50);
+    EXPECT_EQ(Frame->FlapSize(), 5);
+    EXPECT_EQ(Ui().TrackBarMasstab->value(), 160);
+    EXPECT_EQ(Ui().TrackBarKippwinkel->value(), 25);
+    EXPECT_EQ(Ui().TrackBarBlickwinkel->value(), 200);
+    EXPECT_EQ(Ui().TrackBarSize->value(), 70);
+    EXPECT_EQ(Ui().ComboBoxSeitenformat->currentText(), "A3");
+    EXPECT_EQ(Frame->RoofColor(), 1234);
+    for (const auto& entry : PapierHaus::Details) {
+        if (QSpinBox* spin = Ui().DetailSpins[static_cast<std::size_t>(entry.Id)]) {
+            EXPECT_EQ(spin->value(), spin->maximum() / 2 + 1) << entry.Key;
+        }
+    }
+    EXPECT_EQ(Frame->DoorCount(0), 1);
+    EXPECT_EQ(Frame->DoorPosition(0), 20);
+}
+
+TEST_F(PaperHouseFrame, StoredFractionalDimensionsComeBackRoundedThroughTheSpins)
+{
+    {
+        MKremontaRegistry store;
+        store.WriteFloat(Section, QStringLiteral("Hauslaenge"), 11.4);
+    }
+    Create();
+    EXPECT_EQ(Ui().Laenge.Edit->text(), "11");
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 11.0);
+}
+
+} // namespace
