@@ -1,59 +1,59 @@
-// Cost of one full repaint of a graphic frame at 1600 x 1000 pixels: background, about 2,000
-// small filled boxes, a selection of one and the rulers, into the paint box's backing store.
-// A repaint must fit well inside one frame at 60 Hz (16.7 ms).
+// Cost of one full repaint of the roof planner's 2D plant frame at 1600 x 1000 pixels:
+// background, a 20 x 12 m roof with covering tiles, a group of about 2,000 small modules, a
+// selection of one and the rulers, into the paint box's backing store. A repaint must fit well
+// inside one frame at 60 Hz (16.7 ms).
 
-#include "FilledBoxRep.h"
-#include "graphics/MBaseStructur.h"
-#include "graphics/MModelRep.h"
 #include "graphics/MPaintBox.h"
 #include "graphics/MVirtualView.h"
-#include "graphics/TGraphicFrame.h"
-#include "platform/MCanvas.h"
+#include "plant/MGruppeRep.h"
+#include "plant/MStandardFlaecheRep.h"
+#include "plant/TAnlagePlanung2DFrame.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
-// A plan frame as a module embeds it: a plain model with about 2,000 boxes in 50 x 40 rows.
-class PlanFrame : public TGraphicFrame {
-public:
-    static constexpr int Columns = 50;
-    static constexpr int Rows = 40;
-
-    void InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int frameId, TBaseFrameFactory* factory) override
-    {
-        TGraphicFrame::InitFrame(parent, ownerFrame, frameId, factory);
-        auto* model = new MModelRep(&GetTopList(), 0, 0, 0, 0);
-        model->SetSharedView(std::make_shared<MVirtualView>());
-        SetModel(model);
-        for (int i = 0; i < Columns * Rows; ++i)
-            new FilledBoxRep(&model->GetReps(), (i % Columns) * 1.2, (i / Columns) * 1.2, 1.0);
-        model->GetReps().FitViewToContents(*model->GetView());
-        SetBackgroundColor(13169149);
-        FitModelToPaintBox();
-        SelectOnly(model->GetReps().GetRep(Columns + 1));
-    }
-};
+// The plan the roof planner lays out: the roof, a raster of 0.3 x 0.3 m modules, fitted.
+void BuildPlan(TAnlagePlanung2DFrame& frame)
+{
+    auto* roof = new MStandardFlaecheRep(frame.GetReps(), 0.0, 0.0, 0, 0);
+    roof->Laenge1 = 20.0;
+    roof->Breite1 = 12.0;
+    roof->Innenabstand1 = 0.5;
+    roof->BuildShape(MStandardFlaecheRep::FormRechteck);
+    auto* group = new MGruppeRep(frame.GetReps(), 0.501, 0.501, 0, 0);
+    group->ElementBreite = 0.3;
+    group->ElementHoehe = 0.3;
+    group->ColCount = 57;
+    group->RowCount = 35;
+    group->GenerateModules();
+    group->Reevaluate();
+    MVirtualView* view = frame.GetView();
+    frame.GetReps()->FitViewToContents(*view);
+    view->FitToCanvas(&frame.PaintBox()->Canvas(), frame.PaintBox()->width(), frame.PaintBox()->height(), 100);
+    frame.SelectOnly(roof);
+}
 
 void BM_GraphicFramePaint(benchmark::State& state)
 {
     QWidget host;
-    host.resize(1600, 1000 + 33); // the drawing area plus the status line
-    auto* frame = new PlanFrame;
-    frame->InitFrame(&host, nullptr, PlantFrameId, nullptr);
-    frame->show();
+    host.resize(1600, 1000);
     host.show();
+    auto* frame = new TAnlagePlanung2DFrame(&host);
+    frame->InitFrame(&host, nullptr, PlantFrameId, nullptr);
+    frame->resize(1600, 1000);
+    frame->show();
     QApplication::processEvents();
     if (frame->PaintBox()->Image().width() < 1500) {
         state.SkipWithError("the paint box did not get its size");
         return;
     }
+    BuildPlan(*frame);
     for (auto _ : state) {
         frame->Paint();
         benchmark::DoNotOptimize(frame->PaintBox()->Image().constBits());
     }
-    state.counters["reps"] = frame->GetReps()->Count();
+    state.counters["modules"] = 57 * 35;
     state.counters["width"] = frame->PaintBox()->width();
     state.counters["height"] = frame->PaintBox()->height();
 }
