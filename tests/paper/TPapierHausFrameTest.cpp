@@ -5,6 +5,7 @@
 #include "paper/TPapierHausFrame.h"
 
 #include "common/MKremontaRegistry.h"
+#include "paper/WallPicture.h"
 #include "plant/MGebaeudeRep.h"
 #include "plant/TGraphic3DFrame.h"
 #include "platform/MColorSwatch.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -299,6 +301,39 @@ TEST_F(PaperHouseFrame, EveryInputSurvivesClosingAndStartingAgain)
     }
     EXPECT_EQ(Frame->DoorCount(0), 1);
     EXPECT_EQ(Frame->DoorPosition(0), 20);
+}
+
+double MeanBrightness(const QImage& image)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += qGray(image.pixel(x, y));
+    return sum / (image.width() * image.height());
+}
+
+TEST_F(PaperHouseFrame, WallStructurePapersTheWallsAndNoneTakesTheTextureAway)
+{
+    Create();
+    TPapierHausForm& ui = const_cast<TPapierHausForm&>(Ui());
+    ui.ComboBoxWaende->setCurrentIndex(1); // "Backstein"
+    ASSERT_FALSE(Frame->WallTexture().isNull());
+    EXPECT_EQ(Frame->WallPicture(0).height(), 800);
+    EXPECT_EQ(Frame->WallPicture(0).width(), WallPictureWidth(10, 6));
+    EXPECT_EQ(Frame->WallPicture(1).width(), WallPictureWidth(7, 6));
+    for (const MWallSideControls& side : ui.WallSides)
+        EXPECT_TRUE(side.ShowPicture->isChecked());
+    EXPECT_FALSE(ui.TrackBarHelligkeit->isHidden());
+    const double full = MeanBrightness(Frame->WallTexture());
+    ui.TrackBarHelligkeit->setValue(50);
+    EXPECT_GT(MeanBrightness(Frame->WallTexture()), full + 20) << "lower positions lighten the walls";
+
+    ui.ComboBoxWaende->setCurrentIndex(0);
+    EXPECT_TRUE(Frame->WallTexture().isNull());
+    EXPECT_TRUE(ui.TrackBarHelligkeit->isHidden());
+    for (const MWallSideControls& side : ui.WallSides)
+        EXPECT_FALSE(side.ShowPicture->isChecked());
+    EXPECT_FALSE(Frame->WallPicture(0).isNull()) << "the wall pictures themselves stay";
 }
 
 TEST_F(PaperHouseFrame, StoredFractionalDimensionsComeBackRoundedThroughTheSpins)
