@@ -340,6 +340,7 @@ QWidget* TPapierHausForm::BuildWallsTab()
     ImageWandstruktur->SetStretch(true);
     layout->addWidget(ImageWandstruktur, 0, 1, 4, 1);
     layout->setColumnStretch(2, 1);
+    layout->setRowStretch(4, 1);
     return tab;
 }
 

@@ -93,6 +93,14 @@ TEST_F(PaperHouseFrame, FreshInstallationShowsTheRoundedStoredDefaults)
         Ui().PageControlPapierHaus->setCurrentWidget(Ui().TabSheetHaus3D);
         QApplication::processEvents();
         Frame->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/papierhaus-3d.png"));
+        Ui().PageControlDetails->setCurrentIndex(1);
+        Ui().PageControlPapierHaus->setCurrentWidget(Ui().TabSheetDruckansicht);
+        QApplication::processEvents();
+        Frame->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/papierhaus-details.png"));
+        Ui().PageControlDetails->setCurrentIndex(2);
+        Ui().ComboBoxWaende->setCurrentIndex(1);
+        QApplication::processEvents();
+        Frame->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/papierhaus-waende.png"));
     }
 }
 
