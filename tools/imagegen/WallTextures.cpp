@@ -1,6 +1,7 @@
 #include "WallTextures.h"
 
 #include "Noise.h"
+#include "Shading.h"
 
 #include <QColor>
 #include <algorithm>
@@ -34,38 +35,9 @@ private:
 
 int Wrap(int v) { return ((v % Size) + Size) % Size; }
 
-// A stable pseudo-random value in 0..1 for an integer cell (brick, board, log).
-double CellRandom(int a, int b, std::uint32_t seed)
-{
-    std::uint32_t h = seed ^ (static_cast<std::uint32_t>(a) * 73856093u) ^ (static_cast<std::uint32_t>(b) * 19349663u);
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return (h & 0xFFFFu) / 65535.0;
-}
-
-QRgb Shade(const QColor& base, double factor, double add = 0)
-{
-    const auto channel = [&](int c) { return std::clamp(static_cast<int>(std::lround(c * factor + add)), 0, 255); };
-    return qRgb(channel(base.red()), channel(base.green()), channel(base.blue()));
-}
-
-QColor Mix(const QColor& a, const QColor& b, double t)
-{
-    t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
 QImage Paint(const std::function<QRgb(int, int)>& pixel)
 {
-    QImage image(Size, Size, QImage::Format_RGB32);
-    for (int y = 0; y < Size; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < Size; ++x)
-            line[x] = pixel(x, y);
-    }
-    return image;
+    return PaintPixels(QSize(Size, Size), QImage::Format_RGB32, pixel);
 }
 
 // Light from the upper left on a periodic height map: positive where a slope faces the light.
