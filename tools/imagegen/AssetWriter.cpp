@@ -4,10 +4,14 @@
 #include "Banners.h"
 #include "Icons.h"
 #include "Logos.h"
+#include "ModulePictures.h"
 #include "Raster.h"
+#include "RoofTiles.h"
 #include "WallTextures.h"
 #include "paper/WallStructureTable.h"
 #include "resources/ImageLibraryTable.h"
+#include "roofplan/PVModuleTypes.h"
+#include "roofplan/RoofCoverings.h"
 #include "resources/SolarCompanies.h"
 
 #include <QFile>
@@ -29,13 +33,14 @@ AssetWriter::AssetWriter(const QString& assetsFolder)
 
 bool AssetWriter::WriteAll()
 {
-    for (const char* folder : {"library", "banners", "icons/toolbar", "walls"})
+    for (const char* folder : {"library", "banners", "icons/toolbar", "walls", "roofplan"})
         if (!m_root.mkpath(QString::fromLatin1(folder)))
             m_problems << QStringLiteral("Ordner nicht angelegt: %1").arg(PathOf(QString::fromLatin1(folder)));
     WriteLibrary();
     WriteBanners();
     WriteIcons();
     WriteWallTextures();
+    WriteRoofPlanPictures();
     CheckLibraryTable();
     return m_problems.isEmpty();
 }
@@ -82,6 +87,14 @@ void AssetWriter::WriteWallTextures()
 {
     for (int index = 1; index < WallStructureCount; ++index)
         SaveImage(QStringLiteral("walls/") + WallTextureFileName(index), PaintWallTexture(index));
+}
+
+void AssetWriter::WriteRoofPlanPictures()
+{
+    for (int index = 0; index < RoofCoveringCount; ++index)
+        SaveImage(QStringLiteral("roofplan/") + RoofCoveringAt(index).PictureFile, PaintRoofTile(index));
+    for (int index = 0; index < PVModuleTypeCount; ++index)
+        SaveImage(QStringLiteral("roofplan/") + PVModuleTypeAt(index).PictureFile, PaintModulePicture(index));
 }
 
 void AssetWriter::CheckLibraryTable()

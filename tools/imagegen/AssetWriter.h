@@ -1,6 +1,7 @@
 #pragma once
-// Writes every generated file below the assets folder (library, banners, icons, wall textures)
-// and checks that each picture the library table names was written.
+// Writes every generated file below the assets folder (library, banners, icons, wall textures,
+// roof tiles and module pictures) and checks that each picture the library table names was
+// written.
 
 #include <QDir>
 #include <QImage>
@@ -20,6 +21,7 @@ private:
     void WriteBanners();
     void WriteIcons();
     void WriteWallTextures();
+    void WriteRoofPlanPictures();
     void CheckLibraryTable();
 
     void SaveSvg(const QString& relativePath, const QString& svg);

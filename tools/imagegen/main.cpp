@@ -1,8 +1,8 @@
 // Run: cmake -S . -B build-tools -G Ninja -DTAVRINO_TOOLS=ON && ninja -C build-tools tavrino_imagegen &&
 //      build-tools/tools/imagegen/tavrino_imagegen assets
-// Writes every picture of the image library, the start page banners, the icons and the wall
-// textures below the given assets folder. The output is committed; the program never draws these
-// pictures itself.
+// Writes every picture of the image library, the start page banners, the icons, the wall
+// textures and the roof planner's tiles and modules below the given assets folder. The output
+// is committed; the program never draws these pictures itself.
 
 #include "AssetWriter.h"
 
