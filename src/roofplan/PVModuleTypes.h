@@ -25,6 +25,8 @@ struct PVModuleType {
     // The module picture in assets/roofplan and below the ":/roofplan/" resource prefix. Empty
     // for "Test-Modul": choosing it keeps whatever picture was shown before.
     QString PictureFile;
+
+    bool operator==(const PVModuleType&) const = default;
 };
 
 // Module 0 .. 3; any other index (a stored value may be anything) gives the "Test-Modul" row.

@@ -19,6 +19,8 @@ struct RoofCovering {
     // The tile picture in assets/roofplan and below the ":/roofplan/" resource prefix. Empty for
     // the "Ziegel" row: choosing it keeps whatever picture was shown before.
     QString PictureFile;
+
+    bool operator==(const RoofCovering&) const = default;
 };
 
 // Covering 0 .. 8 ("Frankfurter Pfanne (klassisch rot)" ... "Biberschwanz (blau)"); any other

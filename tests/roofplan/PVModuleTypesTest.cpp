@@ -5,36 +5,26 @@
 
 #include "resources/SolarCompanies.h"
 
+#include <QDebug>
 #include <QUrl>
 #include <climits>
+#include <ostream>
 #include <gtest/gtest.h>
 
-namespace {
-struct ModuleCase {
-    int Index;
-    const char* Name;
-    const char* Manufacturer;
-    const char* Link;
-    double Width;
-    double Height;
-    double Power;
-    int LogoTag;
-    const char* PictureFile;
-    const char* ItemText;
-};
-
-void ExpectModule(const ModuleCase& expected)
+void PrintTo(const PVModuleType& module, std::ostream* out)
 {
-    const PVModuleType module = PVModuleTypeAt(expected.Index);
-    EXPECT_EQ(module.Name, QString::fromUtf8(expected.Name)) << expected.Index;
-    EXPECT_EQ(module.Manufacturer, QString::fromUtf8(expected.Manufacturer)) << expected.Index;
-    EXPECT_EQ(module.ManufacturerLink, QString::fromLatin1(expected.Link)) << expected.Index;
-    EXPECT_DOUBLE_EQ(module.Width, expected.Width) << expected.Index;
-    EXPECT_DOUBLE_EQ(module.Height, expected.Height) << expected.Index;
-    EXPECT_DOUBLE_EQ(module.Power, expected.Power) << expected.Index;
-    EXPECT_EQ(module.LogoTag, expected.LogoTag) << expected.Index;
-    EXPECT_EQ(module.PictureFile, QString::fromLatin1(expected.PictureFile)) << expected.Index;
-    EXPECT_EQ(PVModuleItemText(module), QString::fromUtf8(expected.ItemText)) << expected.Index;
+    QString text;
+    QDebug(&text) << module.Name << module.Manufacturer << module.ManufacturerLink << module.Width << module.Height
+                  << module.Power << module.LogoTag << module.PictureFile;
+    *out << text.toStdString();
+}
+
+namespace {
+PVModuleType Module(const char* name, const char* manufacturer, const char* link, double width, double height,
+                    double power, int logoTag, const char* pictureFile)
+{
+    return {QString::fromUtf8(name), QString::fromUtf8(manufacturer), QString::fromLatin1(link), width, height,
+            power, logoTag, QString::fromLatin1(pictureFile)};
 }
 
 PVModuleType ModuleWithPower(double power)
@@ -47,24 +37,33 @@ PVModuleType ModuleWithPower(double power)
 
 TEST(PVModuleTypes, FourModulesByIndex)
 {
-    const ModuleCase cases[] = {
-        {0, "HS-PXL* 200 polykristallin", "Heckert Solar AG in Chemnitz", "https://www.heckert-solar.example", 0.99,
-         1.48, 200, 213, "modul_hs_pxl_200.png", "HS-PXL* 200 polykristallin (200 Wp)"},
-        {1, "DQ235PSCa polykristallin", "DAQO New Energy Corp.", "https://www.daqo-newenergy.example", 0.992, 1.64,
-         235, 208, "modul_dq235psca.png", "DQ235PSCa polykristallin (235 Wp)"},
-        {2, "DQ185MFAa monokristallin", "DAQO New Energy Corp.", "https://www.daqo-newenergy.example", 0.88, 1.58,
-         185, 208, "modul_dq185mfaa.png", "DQ185MFAa monokristallin (185 Wp)"},
-        {3, "amorph", "Hersteller unbekannt", "", 0.9, 1.6, 120, -1, "modul_amorph.png", "amorph (120 Wp)"},
+    const std::pair<PVModuleType, const char*> expected[] = {
+        {Module("HS-PXL* 200 polykristallin", "Heckert Solar AG in Chemnitz", "https://www.heckert-solar.example",
+                0.99, 1.48, 200, 213, "modul_hs_pxl_200.png"),
+         "HS-PXL* 200 polykristallin (200 Wp)"},
+        {Module("DQ235PSCa polykristallin", "DAQO New Energy Corp.", "https://www.daqo-newenergy.example", 0.992,
+                1.64, 235, 208, "modul_dq235psca.png"),
+         "DQ235PSCa polykristallin (235 Wp)"},
+        {Module("DQ185MFAa monokristallin", "DAQO New Energy Corp.", "https://www.daqo-newenergy.example", 0.88,
+                1.58, 185, 208, "modul_dq185mfaa.png"),
+         "DQ185MFAa monokristallin (185 Wp)"},
+        {Module("amorph", "Hersteller unbekannt", "", 0.9, 1.6, 120, -1, "modul_amorph.png"), "amorph (120 Wp)"},
     };
-    static_assert(std::size(cases) == PVModuleTypeCount);
-    for (const ModuleCase& expected : cases)
-        ExpectModule(expected);
+    static_assert(std::size(expected) == PVModuleTypeCount);
+    for (int index = 0; index < PVModuleTypeCount; ++index) {
+        const PVModuleType module = PVModuleTypeAt(index);
+        EXPECT_EQ(module, expected[index].first) << index;
+        EXPECT_EQ(PVModuleItemText(module), QString::fromUtf8(expected[index].second)) << index;
+    }
 }
 
 TEST(PVModuleTypes, AnyOtherIndexIsTheTestModuleWithoutPictureOrLogo)
 {
+    // No logo: another manufacturer's logo must not stand beside "Test-Hersteller".
+    const PVModuleType testModule = Module("Test-Modul", "Test-Hersteller", "", 0.8, 1.401, 180, -1, "");
     for (int index : {-1, PVModuleTypeCount, 12, 1000, INT_MIN, INT_MAX})
-        ExpectModule({index, "Test-Modul", "Test-Hersteller", "", 0.8, 1.401, 180, -1, "", "Test-Modul (180 Wp)"});
+        EXPECT_EQ(PVModuleTypeAt(index), testModule) << index;
+    EXPECT_EQ(PVModuleItemText(testModule), QStringLiteral("Test-Modul (180 Wp)"));
 }
 
 TEST(PVModuleTypes, ManufacturerLogosAndLinksComeFromTheCompanyList)

@@ -2,53 +2,51 @@
 
 #include "roofplan/RoofCoverings.h"
 
+#include <QDebug>
 #include <climits>
+#include <ostream>
 #include <gtest/gtest.h>
 
-namespace {
-struct CoveringCase {
-    int Index;
-    const char* Name;
-    double TileWidth;
-    double TileHeight;
-    double OverlapX;
-    double OverlapY;
-    const char* PictureFile;
-};
-
-void ExpectCovering(const CoveringCase& expected)
+void PrintTo(const RoofCovering& covering, std::ostream* out)
 {
-    const RoofCovering covering = RoofCoveringAt(expected.Index);
-    EXPECT_EQ(covering.Name, QString::fromUtf8(expected.Name)) << expected.Index;
-    EXPECT_DOUBLE_EQ(covering.TileWidth, expected.TileWidth) << expected.Index;
-    EXPECT_DOUBLE_EQ(covering.TileHeight, expected.TileHeight) << expected.Index;
-    EXPECT_DOUBLE_EQ(covering.OverlapX, expected.OverlapX) << expected.Index;
-    EXPECT_DOUBLE_EQ(covering.OverlapY, expected.OverlapY) << expected.Index;
-    EXPECT_EQ(covering.PictureFile, QString::fromLatin1(expected.PictureFile)) << expected.Index;
+    QString text;
+    QDebug(&text) << covering.Name << covering.TileWidth << covering.TileHeight << covering.OverlapX
+                  << covering.OverlapY << covering.PictureFile;
+    *out << text.toStdString();
+}
+
+namespace {
+RoofCovering Pfanne(const char* name, const char* pictureFile)
+{
+    return {QString::fromUtf8(name), 0.33, 0.42, 0.03, 0.021, QString::fromLatin1(pictureFile)};
+}
+RoofCovering Biber(const char* name, const char* pictureFile)
+{
+    return {QString::fromUtf8(name), 0.18, 0.32, 0, 0.2, QString::fromLatin1(pictureFile)};
 }
 } // namespace
 
 TEST(RoofCoverings, NineCoveringsByIndex)
 {
-    const CoveringCase cases[] = {
-        {0, "Frankfurter Pfanne (klassisch rot)", 0.33, 0.42, 0.03, 0.021, "pfanne_klassisch_rot.png"},
-        {1, "Frankfurter Pfanne (rot)", 0.33, 0.42, 0.03, 0.021, "pfanne_rot.png"},
-        {2, "Frankfurter Pfanne (braun)", 0.33, 0.42, 0.03, 0.021, "pfanne_braun.png"},
-        {3, "Frankfurter Pfanne (grau)", 0.33, 0.42, 0.03, 0.021, "pfanne_grau.png"},
-        {4, "Frankfurter Pfanne (schwarz)", 0.33, 0.42, 0.03, 0.021, "pfanne_schwarz.png"},
-        {5, "Biberschwanz (rot)", 0.18, 0.32, 0, 0.2, "biber_rot.png"},
-        {6, "Biberschwanz (weinrot)", 0.18, 0.32, 0, 0.2, "biber_weinrot.png"},
-        {7, "Biberschwanz (schwarz)", 0.18, 0.32, 0, 0.2, "biber_schwarz.png"},
-        {8, "Biberschwanz (blau)", 0.18, 0.32, 0, 0.2, "biber_blau.png"},
+    const RoofCovering expected[] = {
+        Pfanne("Frankfurter Pfanne (klassisch rot)", "pfanne_klassisch_rot.png"),
+        Pfanne("Frankfurter Pfanne (rot)", "pfanne_rot.png"),
+        Pfanne("Frankfurter Pfanne (braun)", "pfanne_braun.png"),
+        Pfanne("Frankfurter Pfanne (grau)", "pfanne_grau.png"),
+        Pfanne("Frankfurter Pfanne (schwarz)", "pfanne_schwarz.png"),
+        Biber("Biberschwanz (rot)", "biber_rot.png"),
+        Biber("Biberschwanz (weinrot)", "biber_weinrot.png"),
+        Biber("Biberschwanz (schwarz)", "biber_schwarz.png"),
+        Biber("Biberschwanz (blau)", "biber_blau.png"),
     };
-    static_assert(std::size(cases) == RoofCoveringCount);
-    for (const CoveringCase& expected : cases)
-        ExpectCovering(expected);
+    static_assert(std::size(expected) == RoofCoveringCount);
+    for (int index = 0; index < RoofCoveringCount; ++index)
+        EXPECT_EQ(RoofCoveringAt(index), expected[index]) << index;
 }
 
 TEST(RoofCoverings, AnyOtherIndexIsZiegelWithoutAPictureOfItsOwn)
 {
     // An empty picture file tells the roof planner to keep the picture it shows.
     for (int index : {-1, RoofCoveringCount, 12, 1000, INT_MIN, INT_MAX})
-        ExpectCovering({index, "Ziegel", 0.33, 0.42, 0.03, 0.021, ""});
+        EXPECT_EQ(RoofCoveringAt(index), Pfanne("Ziegel", "")) << index;
 }
