@@ -4,6 +4,7 @@
 #include "app/TKremontaProduktFrame.h"
 #include "app/TOverviewFrame.h"
 #include "paper/TPapierHausFrame.h"
+#include "roofplan/TDachplanung2DFrame.h"
 
 TFrameFactory::~TFrameFactory()
 {
@@ -22,6 +23,8 @@ TBaseFrame* TFrameFactory::CreateFrame(int frameId)
         return AdoptFrame(new TKremontaProduktFrame(body), frameId);
     case TPapierHausFrame::FrameIdPapierHaus:
         return AdoptFrame(new TPapierHausFrame(body), frameId);
+    case TDachplanung2DFrame::FrameIdDachplanung:
+        return AdoptFrame(new TDachplanung2DFrame(body), frameId);
     case 3050:
         return AdoptFrame(new THelpFrame(body), frameId);
     default:

@@ -1,0 +1,24 @@
+#pragma once
+// What the roof planner offers the other modules: the plant it laid out on the roof (module
+// count, module power, plant power in kWp, whether a second roof side is counted) and a picture
+// of the plan for printouts. The yield calculation and the paper house find the planner through
+// the factory and talk to it only through this contract.
+
+class QImage;
+
+class MRoofPlannerContract {
+public:
+    virtual ~MRoofPlannerContract() = default;
+
+    // Modules inside the roof's margin and clear of blocked areas; doubled for two roof sides.
+    virtual int GetModuleCount() const = 0;
+    // Rated power of the selected module, Wp.
+    virtual double GetModulePower() const = 0;
+    // GetModuleCount() x GetModulePower() / 1000, kWp, not rounded.
+    virtual double GetInstalledPower() const = 0;
+    // Whether the modules are laid on two identical roof sides.
+    virtual bool ModulesOnTwoSides() const = 0;
+    // Renders the roof side with or without its modules into the print picture.
+    virtual void RenderPlanImage(bool showModules) = 0;
+    virtual const QImage& PlanImage() const = 0;
+};

@@ -1,0 +1,52 @@
+// The house module and the roof planner together, as the user meets them: the planner lays its
+// modules on the roof side of the house the user entered, and follows the house when it changes.
+
+#include "app/TFrameFactory.h"
+#include "app/TMainForm1.h"
+#include "paper/TPapierHausForm.h"
+#include "paper/TPapierHausFrame.h"
+#include "platform/MUpDown.h"
+#include "roofplan/TDachplanung2DFrame.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+QAction* MenuItem(const TMainForm1& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+TEST(RoofPlannerAndHouse, CountFollowsTheHouseLength)
+{
+    TMainForm1 window;
+    window.resize(1400, 900);
+    window.show();
+    TFrameFactory& factory = *window.FrameFactory();
+    ASSERT_TRUE(factory.ShowFrame(1630)) << "the planner creates the house on its own";
+    auto* planner = dynamic_cast<TDachplanung2DFrame*>(factory.FindFrame(1630));
+    auto* house = dynamic_cast<TPapierHausFrame*>(factory.FindFrame(1600));
+    ASSERT_NE(planner, nullptr);
+    ASSERT_NE(house, nullptr);
+    // House 10 x 7 (stored defaults rounded), pitch 30, overhangs 1: roof side 12.0 x 5.04, two rows.
+    const int before = planner->GetModuleCount();
+    EXPECT_EQ(before, 2 * 10);
+
+    ASSERT_TRUE(factory.ShowFrame(1600));
+    house->Form().Laenge.Edit->setText(QStringLiteral("14"));
+    ASSERT_TRUE(factory.ShowFrame(1630));
+    EXPECT_EQ(planner->GetModuleCount(), 2 * 14) << "trunc(15 / 1.02) columns on a 16 m roof side";
+
+    MenuItem(window, QStringLiteral("PV-&Module"))->trigger();
+    auto* pages = planner->findChild<QTabWidget*>(QStringLiteral("PageControlPlanung"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetPVModule"));
+    MenuItem(window, QStringLiteral("PV-&Anlagenplanung 2D"))->trigger();
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetDachplanung2D"));
+}
+} // namespace
