@@ -66,6 +66,12 @@ MModulePanel::MModulePanel(QWidget* parent)
     layout->addLayout(texts, 1);
 }
 
+void MModulePanel::SetSelected(bool selected)
+{
+    setFrameShape(selected ? QFrame::Box : QFrame::StyledPanel);
+    setLineWidth(selected ? 3 : 1);
+}
+
 void MModulePanel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -113,7 +119,7 @@ QWidget* TDachplanung2DForm::BuildPlanningTab()
 QWidget* TDachplanung2DForm::BuildChoiceColumn(QWidget* parent)
 {
     auto* column = new QWidget(parent);
-    column->setFixedWidth(330);
+    column->setFixedWidth(375);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -246,12 +252,14 @@ QWidget* TDachplanung2DForm::BuildModulesTab()
     auto* tab = new QWidget;
     auto* layout = new QGridLayout(tab);
     layout->setSpacing(12);
+    auto* hint = NewLabel(tab, QString(), QStringLiteral("Klicken Sie auf ein Modul, um es für die Dachplanung auszuwählen."));
+    layout->addWidget(hint, 0, 0, 1, 2);
     for (int i = 0; i < ModuleCount; ++i) {
         auto* panel = new MModulePanel(tab);
         panel->setObjectName(QStringLiteral("PanelPVModul%1").arg(i));
         PanelPVModul[static_cast<std::size_t>(i)] = panel;
-        layout->addWidget(panel, i / 2, i % 2);
+        layout->addWidget(panel, 1 + i / 2, i % 2);
     }
-    layout->setRowStretch(2, 1);
+    layout->setRowStretch(3, 1);
     return tab;
 }

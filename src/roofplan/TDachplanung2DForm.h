@@ -24,6 +24,8 @@ class MModulePanel : public QFrame {
     Q_OBJECT
 public:
     explicit MModulePanel(QWidget* parent);
+    // The panel of the module in use is framed boldly.
+    void SetSelected(bool selected);
 
     MImageControl* Picture = nullptr;
     MImageControl* Logo = nullptr;

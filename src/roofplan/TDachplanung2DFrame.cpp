@@ -403,6 +403,8 @@ void TDachplanung2DFrame::ShowResults(double a, double b)
     ui.LabelModulName->setText(ModuleNameText);
     ui.LabelModulhersteller->setText(Manufacturer);
     ui.LabelLinkModulhersteller->setText(LinkText(ManufacturerAddress));
+    for (int i = 0; i < TDachplanung2DForm::ModuleCount; ++i)
+        ui.PanelPVModul[static_cast<std::size_t>(i)]->SetSelected(i == ModuleNumber);
 }
 
 void TDachplanung2DFrame::ShowModulePreview()
