@@ -355,11 +355,12 @@ void TDachplanung2DFrame::RefreshView()
         Group->ColPeriodeAbstand = ExtraGapWidth;
         Group->GenerateModules();
         Group->Reevaluate();
-        FitPlanView();
+        // The roof's colours before the view is fitted, so the fitting's repaints already show
+        // them and no third repaint is needed.
         Roof->PenColor = Black;
         Roof->AuxColor2 = Ui->ShapeDach->Color();
         Roof->BrushColor = Ui->ShapeDach->Color();
-        Plant->Paint();
+        FitPlanView();
     }
     ShowResults(a, b);
     ShowModulePreview();
