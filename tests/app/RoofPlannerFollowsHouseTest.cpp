@@ -5,12 +5,15 @@
 #include "app/TMainForm1.h"
 #include "paper/TPapierHausForm.h"
 #include "paper/TPapierHausFrame.h"
+#include "plant/MGruppeRep.h"
 #include "platform/MUpDown.h"
 #include "roofplan/TDachplanung2DFrame.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QSlider>
 #include <QTabWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,5 +51,42 @@ TEST(RoofPlannerAndHouse, CountFollowsTheHouseLength)
     EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetPVModule"));
     MenuItem(window, QStringLiteral("PV-&Anlagenplanung 2D"))->trigger();
     EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetDachplanung2D"));
+}
+struct HouseCase {
+    const char* length;
+    const char* width;
+    const char* overhang;
+    int pitch;
+};
+
+// Dimensions at the ends of their ranges, and typed far beyond them: the planner always gives a
+// sensible count and power, never a negative one, and stays responsive.
+TEST(RoofPlannerAndHouse, ExtremeHousesGiveSensibleCounts)
+{
+    TMainForm1 window;
+    window.resize(1400, 900);
+    window.show();
+    TFrameFactory& factory = *window.FrameFactory();
+    ASSERT_TRUE(factory.ShowFrame(1630));
+    auto* planner = dynamic_cast<TDachplanung2DFrame*>(factory.FindFrame(1630));
+    auto* house = dynamic_cast<TPapierHausFrame*>(factory.FindFrame(1600));
+    ASSERT_NE(house, nullptr);
+    const HouseCase cases[] = {
+        {"2", "2", "0", 0}, {"2", "2", "8", 60}, {"15", "12", "8", 0}, {"15", "12", "0", 60},
+        {"0", "0", "0", 30}, {"-5", "-3", "-1", 30}, {"100000", "12", "0", 30},
+    };
+    for (const HouseCase& c : cases) {
+        const TPapierHausForm& ui = house->Form();
+        ui.Laenge.Edit->setText(QString::fromLatin1(c.length));
+        ui.Breite.Edit->setText(QString::fromLatin1(c.width));
+        ui.UeberstandX.Edit->setText(QString::fromLatin1(c.overhang));
+        ui.UeberstandY.Edit->setText(QString::fromLatin1(c.overhang));
+        ui.TrackBarElevation->setValue(c.pitch);
+        planner->FrameActivated();
+        const int count = planner->GetModuleCount();
+        EXPECT_GE(count, 0) << c.length << " x " << c.width;
+        EXPECT_LE(count, MGruppeRep::MaxGeneratedModules) << c.length << " x " << c.width;
+        EXPECT_TRUE(std::isfinite(planner->GetInstalledPower()));
+    }
 }
 } // namespace
