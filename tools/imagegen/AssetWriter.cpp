@@ -5,6 +5,7 @@
 #include "Icons.h"
 #include "Logos.h"
 #include "Raster.h"
+#include "ShapeSketches.h"
 #include "WallTextures.h"
 #include "paper/WallStructureTable.h"
 #include "resources/ImageLibraryTable.h"
@@ -29,13 +30,14 @@ AssetWriter::AssetWriter(const QString& assetsFolder)
 
 bool AssetWriter::WriteAll()
 {
-    for (const char* folder : {"library", "banners", "icons/toolbar", "walls"})
+    for (const char* folder : {"library", "banners", "icons/toolbar", "walls", "sketches"})
         if (!m_root.mkpath(QString::fromLatin1(folder)))
             m_problems << QStringLiteral("Ordner nicht angelegt: %1").arg(PathOf(QString::fromLatin1(folder)));
     WriteLibrary();
     WriteBanners();
     WriteIcons();
     WriteWallTextures();
+    WriteSketches();
     CheckLibraryTable();
     return m_problems.isEmpty();
 }
@@ -82,6 +84,12 @@ void AssetWriter::WriteWallTextures()
 {
     for (int index = 1; index < WallStructureCount; ++index)
         SaveImage(QStringLiteral("walls/") + WallTextureFileName(index), PaintWallTexture(index));
+}
+
+void AssetWriter::WriteSketches()
+{
+    for (const NamedSvg& sketch : ShapeSketches())
+        SaveSvg(QStringLiteral("sketches/") + sketch.FileName, sketch.Svg);
 }
 
 void AssetWriter::CheckLibraryTable()

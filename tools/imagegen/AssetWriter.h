@@ -1,6 +1,6 @@
 #pragma once
-// Writes every generated file below the assets folder (library, banners, icons, wall textures)
-// and checks that each picture the library table names was written.
+// Writes every generated file below the assets folder (library, banners, icons, wall textures,
+// shape sketches) and checks that each picture the library table names was written.
 
 #include <QDir>
 #include <QImage>
@@ -20,6 +20,8 @@ private:
     void WriteBanners();
     void WriteIcons();
     void WriteWallTextures();
+    // The shape sketches of the area property frame.
+    void WriteSketches();
     void CheckLibraryTable();
 
     void SaveSvg(const QString& relativePath, const QString& svg);
