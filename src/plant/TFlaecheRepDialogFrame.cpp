@@ -253,6 +253,7 @@ void TFlaecheRepDialogFrame::InitForRep(QWidget* parent, TBaseFrame* ownerFrame,
                                         TBaseFrameFactory* factory)
 {
     TBaseRepDialogFrame::InitForRep(parent, ownerFrame, rep, frameId, factory);
+    // The dialog's tab says what is edited; the form needs the full height.
     PanelFrameTop()->hide();
     if (auto* blocked = dynamic_cast<MSperrFlaecheRep*>(Rep)) {
         ShowArea(*blocked);

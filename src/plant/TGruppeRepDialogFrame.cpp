@@ -125,6 +125,7 @@ void TGruppeRepDialogFrame::InitForRep(QWidget* parent, TBaseFrame* ownerFrame, 
                                        TBaseFrameFactory* factory)
 {
     TBaseRepDialogFrame::InitForRep(parent, ownerFrame, rep, frameId, factory);
+    // The dialog's tab says what is edited; the form needs no empty strip above it.
     PanelFrameTop()->hide();
     const auto* group = dynamic_cast<const MGruppeRep*>(Rep);
     if (!group)
