@@ -32,3 +32,13 @@ protected:
 private:
     QLabel* StatusLabel = nullptr;
 };
+
+// What a representation's CreateDialogFrame does: a property frame of type Frame created on
+// `parent` (which owns it) and bound to `rep` with PropertyFrameId, so rep->DialogFrame is it.
+template <class Frame>
+Frame* CreateRepDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, MBaseRep* rep, TBaseFrameFactory* factory)
+{
+    auto* frame = new Frame(parent);
+    frame->InitForRep(parent, ownerFrame, rep, PropertyFrameId, factory);
+    return frame;
+}

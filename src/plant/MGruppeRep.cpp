@@ -6,6 +6,7 @@
 #include "plant/MSperrFlaecheRep.h"
 #include "plant/MStandardFlaecheRep.h"
 #include "plant/PlantDrawing.h"
+#include "plant/TGruppeRepDialogFrame.h"
 #include "platform/MCanvas.h"
 #include "platform/MPdfEngine.h"
 
@@ -66,6 +67,11 @@ MBaseRep* MGruppeRep::Clone(MBaseStructur& target) const
     copy->UpdateInside(&target);
     copy->UpdateBlocked(&target);
     return copy;
+}
+
+TBaseFrame* MGruppeRep::CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory)
+{
+    return CreateRepDialogFrame<TGruppeRepDialogFrame>(parent, ownerFrame, this, factory);
 }
 
 void MGruppeRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)

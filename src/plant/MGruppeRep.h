@@ -29,6 +29,8 @@ public:
     // A new group in `target` with this position, catalogue numbers, colours, names and raster
     // fields (XVersatz keeps its default), generated and judged against the areas of `target`.
     MBaseRep* Clone(MBaseStructur& target) const override;
+    // The TGruppeRepDialogFrame on `parent`, bound to this group.
+    TBaseFrame* CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory) override;
     // The group's own keys, then the model part (name, view and the stored modules, which keep
     // no link to the group), then GenerateModules; a store error ends the load silently.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;

@@ -9,6 +9,7 @@
 #include "plant/MStandardFlaecheRep.h"
 #include "plant/PlantDrawing.h"
 #include "plant/PolygonMath.h"
+#include "plant/TFlaecheRepDialogFrame.h"
 #include "platform/MCanvas.h"
 #include "platform/MPdfEngine.h"
 
@@ -89,6 +90,11 @@ MBaseRep* MSperrFlaecheRep::Clone(MBaseStructur& target) const
     copy->BuildShape(FlaechenForm);
     copy->ApplyToGroups(&target);
     return copy;
+}
+
+TBaseFrame* MSperrFlaecheRep::CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory)
+{
+    return CreateRepDialogFrame<TFlaecheRepDialogFrame>(parent, ownerFrame, this, factory);
 }
 
 void MSperrFlaecheRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)

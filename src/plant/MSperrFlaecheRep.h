@@ -22,6 +22,8 @@ public:
     // A new blocked area in `target` with this position, catalogue numbers, colours, names,
     // distances, flags, shape and dimensions, built and applied to the groups of `target`.
     MBaseRep* Clone(MBaseStructur& target) const override;
+    // The TFlaecheRepDialogFrame on `parent`, bound to this blocked area.
+    TBaseFrame* CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory) override;
     void ComputeDepth(const MVirtualView*) override {}
     // The area's own keys, then BuildShape; a store error ends the load without rebuilding.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;

@@ -4,10 +4,11 @@
 #include "common/Numbers.h"
 #include "graphics/MBaseStructur.h"
 #include "graphics/MVirtualView.h"
-#include "plant/MAreaDependent.h"
 #include "plant/AreaGeometry.h"
+#include "plant/MAreaDependent.h"
 #include "plant/PlantDrawing.h"
 #include "plant/PolygonMath.h"
+#include "plant/TFlaecheRepDialogFrame.h"
 #include "platform/MCanvas.h"
 #include "platform/MPdfEngine.h"
 
@@ -87,6 +88,11 @@ MBaseRep* MStandardFlaecheRep::Clone(MBaseStructur& target) const
     copy->Blickrichtung = Blickrichtung;
     copy->BuildShape(FlaechenForm);
     return copy;
+}
+
+TBaseFrame* MStandardFlaecheRep::CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory)
+{
+    return CreateRepDialogFrame<TFlaecheRepDialogFrame>(parent, ownerFrame, this, factory);
 }
 
 void MStandardFlaecheRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)

@@ -28,6 +28,8 @@ public:
     // A new area in `target` at this position with the same catalogue numbers, colours, shape,
     // inset, dimensions and angles, built. Compass-rose and tile fields keep their defaults.
     MBaseRep* Clone(MBaseStructur& target) const override;
+    // The TFlaecheRepDialogFrame on `parent`, bound to this roof area.
+    TBaseFrame* CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory) override;
     // A flat area has no depth.
     void ComputeDepth(const MVirtualView*) override {}
     // The area's own keys, then BuildShape; a store error ends the load without rebuilding.

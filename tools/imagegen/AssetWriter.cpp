@@ -7,6 +7,7 @@
 #include "ModulePictures.h"
 #include "Raster.h"
 #include "RoofTiles.h"
+#include "ShapeSketches.h"
 #include "WallTextures.h"
 #include "paper/WallStructureTable.h"
 #include "resources/ImageLibraryTable.h"
@@ -33,7 +34,7 @@ AssetWriter::AssetWriter(const QString& assetsFolder)
 
 bool AssetWriter::WriteAll()
 {
-    for (const char* folder : {"library", "banners", "icons/toolbar", "walls", "roofplan"})
+    for (const char* folder : {"library", "banners", "icons/toolbar", "walls", "roofplan", "sketches"})
         if (!m_root.mkpath(QString::fromLatin1(folder)))
             m_problems << QStringLiteral("Ordner nicht angelegt: %1").arg(PathOf(QString::fromLatin1(folder)));
     WriteLibrary();
@@ -41,6 +42,7 @@ bool AssetWriter::WriteAll()
     WriteIcons();
     WriteWallTextures();
     WriteRoofPlanPictures();
+    WriteSketches();
     CheckLibraryTable();
     return m_problems.isEmpty();
 }
@@ -95,6 +97,12 @@ void AssetWriter::WriteRoofPlanPictures()
         SaveImage(QStringLiteral("roofplan/") + RoofCoveringAt(index).PictureFile, PaintRoofTile(index));
     for (int index = 0; index < PVModuleTypeCount; ++index)
         SaveImage(QStringLiteral("roofplan/") + PVModuleTypeAt(index).PictureFile, PaintModulePicture(index));
+}
+
+void AssetWriter::WriteSketches()
+{
+    for (const NamedSvg& sketch : ShapeSketches())
+        SaveSvg(QStringLiteral("sketches/") + sketch.FileName, sketch.Svg);
 }
 
 void AssetWriter::CheckLibraryTable()

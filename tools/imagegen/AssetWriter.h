@@ -1,7 +1,7 @@
 #pragma once
 // Writes every generated file below the assets folder (library, banners, icons, wall textures,
-// roof tiles and module pictures) and checks that each picture the library table names was
-// written.
+// roof tiles, module pictures, shape sketches) and checks that each picture the library table
+// names was written.
 
 #include <QDir>
 #include <QImage>
@@ -22,6 +22,8 @@ private:
     void WriteIcons();
     void WriteWallTextures();
     void WriteRoofPlanPictures();
+    // The shape sketches of the area property frame.
+    void WriteSketches();
     void CheckLibraryTable();
 
     void SaveSvg(const QString& relativePath, const QString& svg);
