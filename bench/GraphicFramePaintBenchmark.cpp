@@ -3,13 +3,13 @@
 // selection of one and the rulers, into the paint box's backing store. A repaint must fit well
 // inside one frame at 60 Hz (16.7 ms).
 
+#include "QtBenchmarkMain.h"
 #include "graphics/MPaintBox.h"
 #include "graphics/MVirtualView.h"
 #include "plant/MGruppeRep.h"
 #include "plant/MStandardFlaecheRep.h"
 #include "plant/TAnlagePlanung2DFrame.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -62,13 +62,5 @@ BENCHMARK(BM_GraphicFramePaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -2,13 +2,12 @@
 // the five dimensions, redraws the whole cut-and-fold net and rebuilds and repaints the 3D
 // preview. It must fit well inside one frame at 60 Hz (16.7 ms).
 
+#include "QtBenchmarkMain.h"
 #include "paper/TPapierHausForm.h"
 #include "paper/TPapierHausFrame.h"
 #include "platform/MUpDown.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -36,16 +35,5 @@ BENCHMARK(BM_HouseInputChange)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A private settings store: the benchmark must not touch the user's house.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -2,12 +2,11 @@
 // the roof rebuilt from the house's roof side, the raster generated and judged, the plan view
 // fitted twice with its repaints, the results shown. It must fit well inside one frame at 60 Hz.
 
+#include "QtBenchmarkMain.h"
 #include "app/TFrameFactory.h"
 #include "app/TMainForm1.h"
 #include "roofplan/TDachplanung2DFrame.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -34,17 +33,5 @@ BENCHMARK(BM_RoofPlannerRefresh)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A private settings store and data folder: the benchmark must not touch the user's own.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "graphics/TBaseGraphicFrame.h"
 
 #include "common/Colors.h"
+#include "common/MKremontaRegistry.h"
 #include "common/Numbers.h"
 #include "graphics/MBaseInteractorStack.h"
 #include "graphics/MModelRep.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <cmath>
+#include <exception>
 
 namespace {
 constexpr int StatusPanelHeight = 33;
@@ -183,6 +185,28 @@ void TBaseGraphicFrame::SetStatusText(const QString& text)
 QString TBaseGraphicFrame::GetStatusText() const
 {
     return StatusLabel->text();
+}
+
+void TBaseGraphicFrame::LoadBackgroundColor(const QString& section, int fallback)
+{
+    int colour = fallback;
+    try {
+        MKremontaRegistry store;
+        colour = store.ReadInteger(section, QStringLiteral("BackColor"), fallback);
+    } catch (const std::exception&) {
+        // An unreadable store leaves the fallback.
+    }
+    SetBackgroundColor(colour);
+}
+
+void TBaseGraphicFrame::SaveBackgroundColor(const QString& section) const
+{
+    try {
+        MKremontaRegistry store;
+        store.WriteInteger(section, QStringLiteral("BackColor"), BackgroundColor);
+    } catch (const std::exception&) {
+        // The store reports a failed commit itself.
+    }
 }
 
 void TBaseGraphicFrame::SetBackgroundColor(int colour)

@@ -76,6 +76,10 @@ public:
     // Colour red + 256 * green + 65536 * blue; setting it repaints.
     void SetBackgroundColor(int colour);
     int GetBackgroundColor() const { return BackgroundColor; }
+    // The background colour kept in "BackColor" of a settings section; a store that cannot be
+    // read leaves `fallback`, a failing write is reported by the store itself.
+    void LoadBackgroundColor(const QString& section, int fallback);
+    void SaveBackgroundColor(const QString& section) const;
     // The cursor over the drawing.
     void SetCursor(Qt::CursorShape cursor);
     Qt::CursorShape GetCursor() const;

@@ -1,15 +1,11 @@
 #include "plant/TAnlagePlanung2DFrame.h"
 
-#include "common/MKremontaRegistry.h"
 #include "graphics/MGraphicIA.h"
 #include "graphics/MMoveIA.h"
 #include "plant/MPVModelRep.h"
 
-#include <exception>
-
 namespace {
 const QString Section = QStringLiteral("AnlagePlanung2D");
-const QString KeyBackColor = QStringLiteral("BackColor");
 } // namespace
 
 TAnlagePlanung2DFrame::TAnlagePlanung2DFrame(QWidget* owner)
@@ -24,14 +20,7 @@ void TAnlagePlanung2DFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, i
     SetFrameName(QStringLiteral("2D-Anlagenplanung"));
     SetFrameDescription(QStringLiteral("CAD-Planung der PV-Anlage in einer 2D Ansicht"));
     ShowPanelMainOnly();
-    int background = DefaultBackColor;
-    try {
-        MKremontaRegistry store;
-        background = store.ReadInteger(Section, KeyBackColor, DefaultBackColor);
-    } catch (const std::exception&) {
-        // An unreadable store leaves the default colour.
-    }
-    SetBackgroundColor(background);
+    LoadBackgroundColor(Section, DefaultBackColor);
     SetModel(new MPVModelRep(&GetTopList(), 0.0, 0.0, 0, 0));
     FitModelToPaintBox();
     // Events reach the newest interactor first: the select interactor, then the move interactor.
@@ -41,11 +30,6 @@ void TAnlagePlanung2DFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, i
 
 void TAnlagePlanung2DFrame::BeforeDestroy()
 {
-    try {
-        MKremontaRegistry store;
-        store.WriteInteger(Section, KeyBackColor, GetBackgroundColor());
-    } catch (const std::exception&) {
-        // The store reports a failed commit itself.
-    }
+    SaveBackgroundColor(Section);
     TGraphicFrame::BeforeDestroy();
 }

@@ -1,17 +1,13 @@
 #include "plant/TGraphic3DFrame.h"
 
-#include "common/MKremontaRegistry.h"
 #include "graphics/MPaintBox.h"
 #include "graphics/MScrollBox.h"
 #include "graphics/MVirtualView.h"
 #include "plant/MPVModelRep.h"
 #include "platform/MCanvas.h"
 
-#include <exception>
-
 namespace {
 const QString Section = QStringLiteral("Graphic2D");
-const QString KeyBackColor = QStringLiteral("BackColor");
 } // namespace
 
 TGraphic3DFrame::TGraphic3DFrame(QWidget* owner)
@@ -26,30 +22,18 @@ void TGraphic3DFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int fra
     SetFrameName(QStringLiteral("Grafikansicht"));
     SetFrameDescription(QStringLiteral("Basisfunktionalität für Grafikansicht"));
     ShowPanelMainOnly();
-    int background = DefaultBackColor;
-    try {
-        MKremontaRegistry store;
-        background = store.ReadInteger(Section, KeyBackColor, DefaultBackColor);
-    } catch (const std::exception&) {
-        // An unreadable store leaves the default colour.
-    }
     SetModel(new MPVModelRep(&GetTopList(), 0.0, 0.0, 0, 0));
     FitModelToPaintBox();
     // Scrolling pans the plan's origin, which the 3D projection does not use: scroll bars
     // would move nothing.
     ScrollBox()->SetRanges(0, 0);
     Initialised = true;
-    SetBackgroundColor(background);
+    LoadBackgroundColor(Section, DefaultBackColor);
 }
 
 void TGraphic3DFrame::BeforeDestroy()
 {
-    try {
-        MKremontaRegistry store;
-        store.WriteInteger(Section, KeyBackColor, GetBackgroundColor());
-    } catch (const std::exception&) {
-        // The store reports a failed commit itself.
-    }
+    SaveBackgroundColor(Section);
     TGraphicFrame::BeforeDestroy();
 }
 

@@ -157,13 +157,7 @@ void TDachplanung2DFrame::CreatePlan()
     Roof->Nordrichtung = 0.0;
     Roof->Modulrichtung = 0.0;
     ShapeRoof(a, b);
-    if (!Ui->ImageDacheindeckungverwendet->Picture().isNull()) {
-        Roof->TilePicture = &Ui->ImageDacheindeckungverwendet->Picture();
-        Roof->TileWidth = CoveringTileWidth;
-        Roof->TileHeight = CoveringTileHeight;
-        Roof->TileOverlapX = CoveringOverlapX;
-        Roof->TileOverlapY = CoveringOverlapY;
-    }
+    CoverRoof();
 
     const double e = Roof->Innenabstand1 + RasterInset;
     Group = new MGruppeRep(list, e, e, 0, 0);
@@ -257,13 +251,7 @@ void TDachplanung2DFrame::SelectRoofCovering(int index)
     CoveringOverlapY = covering.OverlapY;
     if (index >= 0 && index < RoofCoveringCount) {
         Ui->ImageDacheindeckungverwendet->SetPicture(RoofCoveringPicture(index));
-        if (!Ui->ImageDacheindeckungverwendet->Picture().isNull() && Roof) {
-            Roof->TilePicture = &Ui->ImageDacheindeckungverwendet->Picture();
-            Roof->TileWidth = CoveringTileWidth;
-            Roof->TileHeight = CoveringTileHeight;
-            Roof->TileOverlapX = CoveringOverlapX;
-            Roof->TileOverlapY = CoveringOverlapY;
-        }
+        CoverRoof();
     }
     CoveringNumber = index;
 }
@@ -286,6 +274,17 @@ void TDachplanung2DFrame::SelectModule(int index)
             Group->ModulePicture = &Ui->ImagePVModulVerwendet->Picture();
     }
     ModuleNumber = index;
+}
+
+void TDachplanung2DFrame::CoverRoof()
+{
+    if (!Roof || Ui->ImageDacheindeckungverwendet->Picture().isNull())
+        return;
+    Roof->TilePicture = &Ui->ImageDacheindeckungverwendet->Picture();
+    Roof->TileWidth = CoveringTileWidth;
+    Roof->TileHeight = CoveringTileHeight;
+    Roof->TileOverlapX = CoveringOverlapX;
+    Roof->TileOverlapY = CoveringOverlapY;
 }
 
 void TDachplanung2DFrame::AddRoofCoveringItem()

@@ -85,6 +85,8 @@ private:
     // The roof side of the house (or the default side) in `a` (eaves) and `b` (slope).
     void RoofSize(double& a, double& b) const;
     void ShapeRoof(double a, double b);
+    // The roof area takes the covering's picture and tile sizes, when the covering has a picture.
+    void CoverRoof();
     void SizeRaster(double a, double b);
     void FitPlanView();
     void ShowResults(double a, double b);
