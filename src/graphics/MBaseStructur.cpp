@@ -2,6 +2,7 @@
 
 #include "graphics/MBaseRep.h"
 #include "graphics/MVirtualView.h"
+#include "platform/MCanvas.h"
 
 #include <algorithm>
 
@@ -105,14 +106,18 @@ void MBaseStructur::ForEachInLayerOrder(const std::function<void(MBaseRep&)>& vi
 
 void MBaseStructur::DrawAll(MVirtualView& view)
 {
-    if (view.Canvas)
-        ForEachInLayerOrder([&view](MBaseRep& rep) { rep.Draw(view); });
+    if (!view.Canvas)
+        return;
+    const MCanvasBatch batch(*view.Canvas);
+    ForEachInLayerOrder([&view](MBaseRep& rep) { rep.Draw(view); });
 }
 
 void MBaseStructur::DrawAll3D(MVirtualView& view)
 {
-    if (view.Canvas)
-        ForEachInLayerOrder([&view](MBaseRep& rep) { rep.Draw3D(view); });
+    if (!view.Canvas)
+        return;
+    const MCanvasBatch batch(*view.Canvas);
+    ForEachInLayerOrder([&view](MBaseRep& rep) { rep.Draw3D(view); });
 }
 
 MBaseRep* MBaseStructur::FindAt(double x, double y) const

@@ -154,6 +154,11 @@ public:
     void Draw(int x, int y, const QImage& image) { DoDraw(x, y, image); }
     void SetPixel(int x, int y, int colour) { DoSetPixel(x, y, colour); }
 
+    // --- Batches. Between BeginBatch and EndBatch (nested calls count) a canvas may keep what it
+    // needs for drawing open instead of setting it up per figure; the result is the same.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
+
     // --- Queries.
     // Colour of a pixel, or -1 outside the surface (or where the canvas keeps no pixels).
     virtual int Pixel(int x, int y) const = 0;
@@ -198,4 +203,20 @@ private:
     QPoint m_penPos;
     std::optional<QRect> m_clip;
     mutable std::optional<QFont> m_qtFont;
+};
+
+// Draws a batch of figures on `canvas` for the lifetime of the object.
+class MCanvasBatch {
+public:
+    explicit MCanvasBatch(MCanvas& canvas)
+        : m_canvas(canvas)
+    {
+        m_canvas.BeginBatch();
+    }
+    ~MCanvasBatch() { m_canvas.EndBatch(); }
+    MCanvasBatch(const MCanvasBatch&) = delete;
+    MCanvasBatch& operator=(const MCanvasBatch&) = delete;
+
+private:
+    MCanvas& m_canvas;
 };

@@ -141,6 +141,8 @@ MImageCanvas::MImageCanvas(int width, int height, int colour)
     m_owned.fill(ToQColor(colour));
 }
 
+MImageCanvas::~MImageCanvas() = default;
+
 int MImageCanvas::Pixel(int x, int y) const
 {
     if (!m_target->valid(x, y))
@@ -160,6 +162,7 @@ bool MImageCanvas::PrepareTarget()
     case QImage::Format_ARGB32_Premultiplied:
         break;
     default:
+        CloseBatchPainter();
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);
         break;
@@ -175,6 +178,31 @@ QRect MImageCanvas::DrawableArea() const
     return area;
 }
 
+void MImageCanvas::BeginBatch()
+{
+    ++m_batchDepth;
+}
+
+void MImageCanvas::EndBatch()
+{
+    if (m_batchDepth > 0 && --m_batchDepth == 0)
+        CloseBatchPainter();
+}
+
+void MImageCanvas::CloseBatchPainter()
+{
+    m_batchPainter.reset();
+}
+
+QPainter& MImageCanvas::BatchPainter()
+{
+    if (!m_batchPainter) {
+        m_batchPainter = std::make_unique<QPainter>(m_target);
+        m_batchPainter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *m_batchPainter;
+}
+
 void MImageCanvas::PaintCopy(const Figure& figure)
 {
     if (!PrepareTarget())
@@ -182,6 +210,14 @@ void MImageCanvas::PaintCopy(const Figure& figure)
     const QRect area = DrawableArea();
     if (area.isEmpty())
         return;
+    if (m_batchDepth > 0) {
+        QPainter& painter = BatchPainter();
+        painter.save();
+        painter.setClipRect(area);
+        figure(painter);
+        painter.restore();
+        return;
+    }
     QPainter painter(m_target);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRect(area);
@@ -196,12 +232,13 @@ void MImageCanvas::PaintFigure(const QRect& bounds, const Figure& figure)
     if (area.isEmpty())
         return;
     if (Pen().Mode == MPenMode::Copy) {
-        QPainter painter(m_target);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setClipRect(area);
-        figure(painter);
+        PaintCopy([&area, &figure](QPainter& painter) {
+            painter.setClipRect(area);
+            figure(painter);
+        });
         return;
     }
+    CloseBatchPainter(); // the combination below reads and writes the target's pixels itself
     // The scratch image has the target's size, so that hatch patterns (aligned to pixel 0, 0)
     // and the rasterisation are the very same as in copy mode.
     if (m_scratch.size() != m_target->size())
@@ -404,6 +441,7 @@ void MImageCanvas::DoDraw(int x, int y, const QImage& image)
 
 void MImageCanvas::DoSetPixel(int x, int y, int colour)
 {
+    CloseBatchPainter();
     if (!PrepareTarget() || !DrawableArea().contains(x, y))
         return;
     reinterpret_cast<QRgb*>(m_target->scanLine(y))[x] = ToQColor(colour).rgb(); // opaque

@@ -12,6 +12,7 @@
 #include "platform/MCanvas.h"
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -21,9 +22,15 @@ public:
     explicit MImageCanvas(QImage* target);
     // Draws into an image of its own, width x height RGB32 pixels filled with `colour`.
     MImageCanvas(int width, int height, int colour = 0xFFFFFF);
+    ~MImageCanvas() override;
 
     QImage& Image() { return *m_target; }
     const QImage& Image() const { return *m_target; }
+
+    // Copy-mode figures of a batch share one QPainter: a plan of thousands of figures is drawn
+    // without opening a painter for each. Inverting figures and single pixels close it first.
+    void BeginBatch() override;
+    void EndBatch() override;
 
     int Pixel(int x, int y) const override;
     QSize Size() const override { return m_target->size(); }
@@ -55,7 +62,13 @@ private:
     bool PrepareTarget();
     void Combine(const QRect& area);
 
+    // The painter of the running batch on the target, opened by the first copy-mode figure.
+    QPainter& BatchPainter();
+    void CloseBatchPainter();
+
     QImage m_owned;
     QImage* m_target;
     QImage m_scratch;
+    int m_batchDepth = 0;
+    std::unique_ptr<QPainter> m_batchPainter; // last: closed before the images go
 };
