@@ -94,6 +94,42 @@ std::vector<FigureCase> FigureCases()
     };
 }
 
+// A batch only keeps a painter open; every figure comes out as without it, also when copy
+// figures, inverting figures, clipping, text and single pixels follow each other.
+TEST(MImageCanvasBatch, DrawsExactlyTheSamePixelsAsSingleFigures)
+{
+    const auto drawScene = [](MCanvas& c) {
+        c.SetBrush(MBrush{Blue, MBrushStyle::Solid});
+        c.SetPen(MPen{Black, 1, MPenStyle::Solid, MPenMode::Copy});
+        c.Rectangle(5, 5, 40, 30);
+        c.SetPen(MPen{Red, 1, MPenStyle::Dot, MPenMode::NotXor});
+        c.SetBrush(MBrush{White, MBrushStyle::Clear});
+        c.Rectangle(10, 8, 55, 35);
+        c.SetPen(MPen{Green, 3, MPenStyle::Solid, MPenMode::Copy});
+        c.SetBrush(MBrush{Red, MBrushStyle::DiagCross});
+        c.Polygon({{20, 2}, {58, 20}, {30, 44}});
+        c.SetPixel(3, 3, Red);
+        c.SetClipRect(QRect(0, 0, 30, 30));
+        c.SetFontName(QStringLiteral("Arial"));
+        c.SetFontSize(9);
+        c.TextOut(2, 20, QStringLiteral("Dach"));
+        c.Ellipse(4, 4, 50, 38);
+    };
+    QImage single = NoiseImage(60, 45);
+    QImage batched = single;
+    {
+        MImageCanvas canvas(&single);
+        drawScene(canvas);
+    }
+    {
+        MImageCanvas canvas(&batched);
+        const MCanvasBatch outer(canvas);
+        const MCanvasBatch nested(canvas);
+        drawScene(canvas);
+    }
+    EXPECT_EQ(CountDifferentPixels(single, batched), 0);
+}
+
 TEST(MImageCanvasInverting, DrawingAFigureTwiceRestoresEveryPixel)
 {
     for (const FigureCase& figure : FigureCases()) {
