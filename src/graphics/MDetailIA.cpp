@@ -21,7 +21,6 @@ MDetailIA::MDetailIA(TBaseGraphicFrame* frame, QImage* bitmap)
     Frame->SetStatusText(QStringLiteral("Rechteck für Detailansicht platzieren"));
     SavedCursor = Frame->GetCursor();
     Frame->SetCursor(Qt::DragMoveCursor);
-    State = Placing;
 }
 
 MDetailIA::~MDetailIA()
@@ -65,8 +64,6 @@ void MDetailIA::DrawRect(MVirtualView& view)
 
 int MDetailIA::MouseMove(QObject*, MShiftState, int x, int y)
 {
-    if (State != Placing)
-        return Consumed;
     MVirtualView* view = Frame->GetView();
     MStructur* reps = Frame->GetReps();
     if (!view || !reps)
@@ -98,18 +95,10 @@ void MDetailIA::FitDetailView(MVirtualView& view)
     view.OriginY = near(view.ScaleY * CenterY) + h / 2;
 }
 
-int MDetailIA::LeftButtonDown(QObject*, MShiftState, int x, int y)
+int MDetailIA::LeftButtonDown(QObject*, MShiftState, int, int)
 {
-    if (State == Placing) {
-        // The placement ends here: the feedback goes, wherever it was last shown.
-        EraseShownRect();
-        if (const MVirtualView* view = Frame->GetView()) {
-            CenterX = view->ScreenToWorldX(x);
-            CenterY = view->ScreenToWorldY(y);
-        }
-        State = Done;
-        Frame->SetStatusText(QStringLiteral("Detailansicht starten"));
-    }
+    // The placement ends here: the feedback goes, wherever it was last shown.
+    EraseShownRect();
     delete this;
     return Consumed;
 }

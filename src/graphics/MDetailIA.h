@@ -15,9 +15,6 @@ class TBaseGraphicFrame;
 
 class MDetailIA : public MBaseInteractor {
 public:
-    static constexpr int Placing = 1;
-    static constexpr int Done = 3;
-
     // Registers with the frame's stack (the frame must not be null), shows the placing status
     // text and the drag cursor. `bitmap` is not owned and must outlive the interactor.
     MDetailIA(TBaseGraphicFrame* frame, QImage* bitmap);
@@ -46,7 +43,6 @@ public:
     void FitDetailView(MVirtualView& view);
 
     MVirtualView& GetDetailView() { return DetailView; }
-    int GetState() const { return State; }
     double GetCenterX() const { return CenterX; }
     double GetCenterY() const { return CenterY; }
 
@@ -65,6 +61,5 @@ private:
     int HalfH = 0;
     double CenterX = 0.0;
     double CenterY = 0.0;
-    int State = Placing;
     bool RectShown = false; // the rectangle is on the drawing at the centre
 };

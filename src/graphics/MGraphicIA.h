@@ -30,7 +30,6 @@ public:
     void DrawBand(int x, int y);
 
     int GetState() const { return State; }
-    bool IsBandActive() const { return BandActive; }
     int GetDrawCount() const { return DrawCount; }
 
 private:

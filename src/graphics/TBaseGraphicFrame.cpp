@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <cmath>
-#include <exception>
 
 namespace {
 constexpr int StatusPanelHeight = 33;
@@ -159,11 +158,16 @@ void TBaseGraphicFrame::Paint()
     MCanvas& canvas = PaintBoxWidget->Canvas();
     canvas.SetBrush(MBrush{BackgroundColor, MBrushStyle::Solid});
     canvas.FillRect(QRect(QPoint(0, 0), PaintBoxWidget->Image().size()));
-    Model->GetReps().DrawAll(*view);
-    Selection->DrawAll(*view);
+    DrawModel(*view);
     if (ShowRulers)
         DrawOverlay();
     PaintBoxWidget->update();
+}
+
+void TBaseGraphicFrame::DrawModel(MVirtualView& view)
+{
+    Model->GetReps().DrawAll(view);
+    Selection->DrawAll(view);
 }
 
 int TBaseGraphicFrame::ShowContextMenu(int x, int y, const MSelectionList& selection)
@@ -189,24 +193,14 @@ QString TBaseGraphicFrame::GetStatusText() const
 
 void TBaseGraphicFrame::LoadBackgroundColor(const QString& section, int fallback)
 {
-    int colour = fallback;
-    try {
-        MKremontaRegistry store;
-        colour = store.ReadInteger(section, QStringLiteral("BackColor"), fallback);
-    } catch (const std::exception&) {
-        // An unreadable store leaves the fallback.
-    }
-    SetBackgroundColor(colour);
+    MKremontaRegistry store;
+    SetBackgroundColor(store.ReadInteger(section, QStringLiteral("BackColor"), fallback));
 }
 
 void TBaseGraphicFrame::SaveBackgroundColor(const QString& section) const
 {
-    try {
-        MKremontaRegistry store;
-        store.WriteInteger(section, QStringLiteral("BackColor"), BackgroundColor);
-    } catch (const std::exception&) {
-        // The store reports a failed commit itself.
-    }
+    MKremontaRegistry store;
+    store.WriteInteger(section, QStringLiteral("BackColor"), BackgroundColor);
 }
 
 void TBaseGraphicFrame::SetBackgroundColor(int colour)
@@ -288,9 +282,7 @@ void TBaseGraphicFrame::ActionEigenschaftenExecute()
         dialog.Init(Factory(), *Selection);
         if (MDialogs::Instance().ExecModal(dialog) == QDialog::Accepted && Selection->Count() == 1) {
             // Selecting anew rebuilds the handles around changed sizes.
-            MBaseRep* rep = Selection->GetRep(0);
-            ClearSelection();
-            SelectOnly(rep);
+            Selection->SelectOnly(Selection->GetRep(0));
         }
     }
     Paint();

@@ -60,9 +60,11 @@ public:
     void InteractorRemoved(MBaseInteractor*) override {}
     // Drawn over the model on every Paint while ShowRulers is set; nothing in the base.
     virtual void DrawOverlay() {}
-    // Background, the model in layer order, the selection frame and handles, the overlay, all
-    // into the paint box's backing store; then the screen is updated. Nothing without a model.
+    // Background, DrawModel, the overlay, all into the paint box's backing store; then the
+    // screen is updated. Nothing without a model.
     virtual void Paint();
+    // The model in layer order, then the selection frame and handles.
+    virtual void DrawModel(MVirtualView& view);
 
     // --- The model and its parts; null while there is no model (or the model has no view).
     MBaseInteractorStack* GetInteractorStack() const { return InteractorStack.get(); }
@@ -77,7 +79,7 @@ public:
     void SetBackgroundColor(int colour);
     int GetBackgroundColor() const { return BackgroundColor; }
     // The background colour kept in "BackColor" of a settings section; a store that cannot be
-    // read leaves `fallback`, a failing write is reported by the store itself.
+    // read gives `fallback`.
     void LoadBackgroundColor(const QString& section, int fallback);
     void SaveBackgroundColor(const QString& section) const;
     // The cursor over the drawing.

@@ -31,7 +31,6 @@ void TBaseRepDialogFrame::InitForRep(QWidget* parent, TBaseFrame* ownerFrame, MB
         Rep->DialogFrame = this;
     SetFrameName(QStringLiteral("Elementansicht"));
     SetFrameDescription(QStringLiteral("Basisfunktionalität für Elementansicht"));
-    PanelLeft()->hide();
-    MAlignLayout::SetAlign(PanelMain(), MAlign::Client);
+    ShowPanelMainOnly();
     show();
 }

@@ -24,7 +24,6 @@ public:
     virtual void ApplyChanges() {}
 
     MBaseRep* GetRep() const { return Rep; }
-    QLabel* LabelStatustext() const { return StatusLabel; }
 
 protected:
     MBaseRep* Rep = nullptr;

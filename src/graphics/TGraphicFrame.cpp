@@ -5,7 +5,6 @@
 #include "graphics/MPaintBox.h"
 #include "graphics/MSelectionList.h"
 #include "graphics/MVirtualView.h"
-#include "platform/MAlignLayout.h"
 #include "platform/MDialogs.h"
 
 TGraphicFrame::TGraphicFrame(QWidget* owner)
@@ -16,9 +15,6 @@ TGraphicFrame::TGraphicFrame(QWidget* owner)
 void TGraphicFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int frameId, TBaseFrameFactory* factory)
 {
     TBaseGraphicFrame::InitFrame(parent, ownerFrame, frameId, factory);
-    SetFrameName(QStringLiteral("Grafikansicht"));
-    SetFrameDescription(QStringLiteral("Basisfunktionalität für Grafikansicht"));
-    MAlignLayout::SetAlign(PanelMain(), MAlign::Client);
 }
 
 void TGraphicFrame::StartModelReport()
@@ -28,12 +24,9 @@ void TGraphicFrame::StartModelReport()
 
 void TGraphicFrame::CutSelection()
 {
-    MStructur* reps = GetReps();
-    if (!reps || reps->IsEmpty())
-        return;
-    reps->RemoveSelected(GetSelection());
-    GetSelection().Clear();
-    Paint();
+    // The same as deleting through the menu, so the owning module hears of it too.
+    if (CanSelectAll())
+        ActionRepLoeschenExecute();
 }
 
 void TGraphicFrame::SelectAll()

@@ -174,6 +174,8 @@ void TRepEigenschaftenDlg::Init(TBaseFrameFactory* factory, const MBaseStructur&
     }
     if (SingleRep)
         RepFrame = SingleRep->CreateDialogFrame(TabRep, nullptr, Factory);
+    // The dialog opens on "Eigenschaften", whose showing focuses the list.
+    TabSheetEigenschaftenShow();
 }
 
 void TRepEigenschaftenDlg::BitBtnOKClick()

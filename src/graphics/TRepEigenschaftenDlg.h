@@ -33,7 +33,6 @@ public:
     void ListViewRepsSelectItem();
     void TabSheetEigenschaftenShow();
 
-    MBaseRep* GetSingleRep() const { return SingleRep; }
     TBaseFrame* GetRepFrame() const { return RepFrame; }
 
     QTabWidget* PageControl1() const { return Pages; }

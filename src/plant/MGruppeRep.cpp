@@ -156,20 +156,6 @@ int MGruppeRep::ColumnGapCount(int column, int colCountAnfang, int colCountPerio
     return static_cast<int>(std::clamp<std::int64_t>(gaps, INT_MIN, INT_MAX));
 }
 
-std::vector<double> MGruppeRep::RowShifts(int rasterTyp, int rowCount, double xVersatz)
-{
-    std::vector<double> shifts;
-    double shift = 0.0;
-    for (int row = 0; row < rowCount; ++row) {
-        if (rasterTyp == 1)
-            shift = shift + xVersatz;
-        else if (rasterTyp == 2)
-            shift = row % 2 == 0 ? 0.0 : xVersatz;
-        shifts.push_back(shift);
-    }
-    return shifts;
-}
-
 void MGruppeRep::GenerateModules()
 {
     const bool empty = Reps.IsEmpty();
@@ -180,16 +166,22 @@ void MGruppeRep::GenerateModules()
     YSize = rowPitch * (RowCount - 1) + ElementHoehe;
     if (!empty)
         return;
-    const int rowsReachable = static_cast<int>(std::min<long long>(RowCount, MaxGeneratedModules));
-    const std::vector<double> shifts = RowShifts(RasterTyp, rowsReachable, XVersatz);
+    if (ColCount <= 0)
+        return;
     long long created = 0;
+    double shift = 0.0;
     for (int row = 0; row < RowCount; ++row) {
+        // RasterTyp 1 shifts every row one XVersatz further (row 0 already once), 2 the odd rows.
+        if (RasterTyp == 1)
+            shift = shift + XVersatz;
+        else if (RasterTyp == 2)
+            shift = row % 2 == 0 ? 0.0 : XVersatz;
         for (int column = 0; column < ColCount; ++column) {
             if (++created > MaxGeneratedModules)
                 return;
             double dx = columnPitch * column + ColumnGapCount(column, ColCountAnfang, ColCountPeriode) * ColPeriodeAbstand;
             if (RasterTyp != 0)
-                dx = dx + shifts[static_cast<std::size_t>(row)];
+                dx = dx + shift;
             CreateModule(row, column, dx, rowPitch * row);
         }
     }

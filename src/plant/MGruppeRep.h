@@ -52,9 +52,6 @@ public:
     // toward zero. A periode below 1 means no periodic gaps: only the one gap after the first
     // `anfang` columns, the limit of an endless period, so no input can divide by zero.
     static int ColumnGapCount(int column, int colCountAnfang, int colCountPeriode);
-    // The x shift of every row: RasterTyp 1 adds XVersatz per row (row 0 already shifted once),
-    // RasterTyp 2 shifts the odd rows, every other type none.
-    static std::vector<double> RowShifts(int rasterTyp, int rowCount, double xVersatz);
 
     // Sets XSize and YSize to the raster extent; creates the modules only into an empty list,
     // row by row and left to right, at most MaxGeneratedModules of them.

@@ -239,7 +239,8 @@ template <class Area> void TFlaecheRepDialogFrame::ShowArea(const Area& area)
         edit->setText(Decimal(area.Breite1));
     TrapezLaenge2->setText(Decimal(area.Laenge2));
     TrapezLaenge3->setText(Decimal(area.Laenge3));
-    // The L shape has no page of its own here: its outline is the rectangle's.
+    // The L-shape edits are never filled (they keep their form texts), so an L-shaped area
+    // opens on the page that was active; applying there rebuilds it from that page.
     if (area.FlaechenForm == MStandardFlaecheRep::FormRechteck)
         SelectPage(Formen, PageRechteck);
     else if (area.FlaechenForm == MStandardFlaecheRep::FormTrapez)
@@ -254,7 +255,6 @@ void TFlaecheRepDialogFrame::InitForRep(QWidget* parent, TBaseFrame* ownerFrame,
 {
     TBaseRepDialogFrame::InitForRep(parent, ownerFrame, rep, frameId, factory);
     // The dialog's tab says what is edited; the form needs the full height.
-    PanelFrameTop()->hide();
     if (auto* blocked = dynamic_cast<MSperrFlaecheRep*>(Rep)) {
         ShowArea(*blocked);
         AbstandAussen->setText(Decimal(blocked->Aussenabstand));

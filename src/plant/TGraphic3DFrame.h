@@ -17,9 +17,6 @@ public:
     // Stores the background colour, then frees the model.
     void BeforeDestroy() override;
     void DrawOverlay() override {}
-    // The background, then every representation of the model drawn in 3D.
-    void Paint() override;
-
-private:
-    bool Initialised = false;
+    // Every representation of the model drawn in 3D; a preview shows no selection.
+    void DrawModel(MVirtualView& view) override;
 };

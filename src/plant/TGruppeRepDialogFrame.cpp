@@ -126,7 +126,6 @@ void TGruppeRepDialogFrame::InitForRep(QWidget* parent, TBaseFrame* ownerFrame, 
 {
     TBaseRepDialogFrame::InitForRep(parent, ownerFrame, rep, frameId, factory);
     // The dialog's tab says what is edited; the form needs no empty strip above it.
-    PanelFrameTop()->hide();
     const auto* group = dynamic_cast<const MGruppeRep*>(Rep);
     if (!group)
         return;

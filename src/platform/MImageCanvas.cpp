@@ -208,8 +208,12 @@ void MImageCanvas::PaintCopy(const Figure& figure)
     if (!PrepareTarget())
         return;
     const QRect area = DrawableArea();
-    if (area.isEmpty())
-        return;
+    if (!area.isEmpty())
+        PaintCopyIn(area, figure);
+}
+
+void MImageCanvas::PaintCopyIn(const QRect& area, const Figure& figure)
+{
     if (m_batchDepth > 0) {
         QPainter& painter = BatchPainter();
         painter.save();
@@ -232,10 +236,7 @@ void MImageCanvas::PaintFigure(const QRect& bounds, const Figure& figure)
     if (area.isEmpty())
         return;
     if (Pen().Mode == MPenMode::Copy) {
-        PaintCopy([&area, &figure](QPainter& painter) {
-            painter.setClipRect(area);
-            figure(painter);
-        });
+        PaintCopyIn(area, figure);
         return;
     }
     CloseBatchPainter(); // the combination below reads and writes the target's pixels itself

@@ -56,6 +56,8 @@ private:
     void PaintFigure(const QRect& bounds, const Figure& figure);
     // Paints with copy semantics regardless of the pen mode (text, pictures, FillRect).
     void PaintCopy(const Figure& figure);
+    // Copy-mode painting clipped to `area` (within the drawable area, on a prepared target).
+    void PaintCopyIn(const QRect& area, const Figure& figure);
     // The area drawing may change: the image, cut to the clip rectangle.
     QRect DrawableArea() const;
     // Brings the target to a 32-bit format; false for an empty image.
