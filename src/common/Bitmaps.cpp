@@ -4,6 +4,7 @@
 
 #include "common/Numbers.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -92,4 +93,13 @@ void ToBitmap32(MImageControl* picture)
         painter.drawImage(0, 0, picture->Picture());
     }
     picture->SetPicture(image);
+}
+
+QImage CompiledPicture(const QString& resource)
+{
+    static QHash<QString, QImage> decoded;
+    auto it = decoded.find(resource);
+    if (it == decoded.end())
+        it = decoded.insert(resource, QImage(resource));
+    return it.value();
 }

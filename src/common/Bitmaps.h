@@ -3,6 +3,7 @@
 // one that can be drawn on.
 
 class QImage;
+class QString;
 class MImageControl;
 
 // Lightens `bitmap` toward white: each red, green and blue value c becomes
@@ -13,3 +14,8 @@ void FadeBitmap(QImage& bitmap, double factor);
 
 // Replaces the label's picture by a 32-bit copy of the same size; nothing when it has none.
 void ToBitmap32(MImageControl* picture);
+
+// The compiled-in picture at `resource` (":/..."), decoded on the first call only: modules ask
+// for their pictures on every refresh or slider step. Copies share the pixels; a missing
+// resource gives a null image.
+QImage CompiledPicture(const QString& resource);

@@ -6,6 +6,7 @@
 #include "graphics/MPaintBox.h"
 #include "graphics/MVirtualView.h"
 #include "paper/NetDrawing.h"
+#include "paper/NetTransform.h"
 #include "paper/TPapierHausForm.h"
 #include "paper/WallPicture.h"
 #include "paper/WallTexture.h"
@@ -17,6 +18,7 @@
 #include "platform/MDialogs.h"
 #include "platform/MImageControl.h"
 #include "platform/MUpDown.h"
+#include "shell/MRoofPlannerContract.h"
 #include "shell/TBaseFrameFactory.h"
 
 #include <QCheckBox>
@@ -234,7 +236,8 @@ void TPapierHausFrame::ConnectControls()
         connect(ui.PresetButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { PresetButtonClick(i); });
     connect(ui.ButtonZurDachplanung, &QPushButton::clicked, this, [this] { ButtonZurDachplanungClick(); });
 
-    ui.PaintBoxHaus->SetPainter([this] { PaintBoxHausPaint(); });
+    // A resized paint box needs its net again, not a new building.
+    ui.PaintBoxHaus->SetPainter([this] { PaintNet(); });
 }
 
 // --- Settings.
@@ -247,7 +250,8 @@ void TPapierHausFrame::LoadHouseSettings()
         Family = PageFamilyOf(store.ReadString(Section, QStringLiteral("Seitenformattyp"), PageFamilyEuropean));
         FillPageSizeList();
         const int pageIndex = store.ReadInteger(Section, QStringLiteral("Seitenformat"), 1);
-        ui.ComboBoxSeitenformat->setCurrentIndex(std::clamp(pageIndex, 0, ui.ComboBoxSeitenformat->count() - 1));
+        // An index outside the list selects nothing, which the page size treats as the base sheet.
+        ui.ComboBoxSeitenformat->setCurrentIndex(pageIndex);
         Portrait = store.ReadBool(Section, QStringLiteral("Seitenausrichtung"), false);
         ComputePageSize();
 
@@ -258,6 +262,7 @@ void TPapierHausFrame::LoadHouseSettings()
         House.DachUeberstandY = store.ReadFloat(Section, QStringLiteral("DachUeberstandY"), DefaultUeberstand);
 
         ui.TrackBarElevation->setValue(store.ReadInteger(Section, QStringLiteral("DachNeigung"), 30));
+        House.DachNeigung = ui.TrackBarElevation->value();
         ui.Laschenwinkel.Spin->SetPosition(store.ReadInteger(Section, QStringLiteral("LaschenWinkel"), 45));
         ui.Laschengroesse.Spin->SetPosition(store.ReadInteger(Section, QStringLiteral("LaschenGroesse"), 8));
         ui.TrackBarSchenkelanteil->setValue(store.ReadInteger(Section, QStringLiteral("Schenkelanteil"), 50));
@@ -501,6 +506,8 @@ void TPapierHausFrame::TrackBarElevationChange()
     if (!Initialised || Ui->EditElevation->text().isEmpty())
         return;
     Ui->EditElevation->setText(QString::number(Ui->TrackBarElevation->value()));
+    // Also when the edit already showed this number and so reported no change.
+    House.DachNeigung = Ui->TrackBarElevation->value();
     EditHausLaengeChange();
 }
 
@@ -580,7 +587,7 @@ void TPapierHausFrame::ColourButtonClick(Colour colour)
         Preview3D->SetBackgroundColor(value);
     PaintBoxHausPaint();
     if (colour == Colour::Dach)
-        if (TBaseFrame* planner = FindFrame(FrameIdDachplanung))
+        if (TBaseFrame* planner = FindFrame(RoofPlannerFrameId))
             planner->RefreshView();
 }
 
@@ -600,8 +607,6 @@ void TPapierHausFrame::LoadPictures()
 {
     for (int wall = 0; wall < WallCount; ++wall)
         WallPictures[static_cast<std::size_t>(wall)] = LoadPicture(WallPictureFiles[static_cast<std::size_t>(wall)]);
-    for (int photo = 0; photo < PhotoCount; ++photo)
-        Photos[static_cast<std::size_t>(photo)] = LoadPicture(PhotoFiles[static_cast<std::size_t>(photo)]);
 }
 
 void TPapierHausFrame::PresetButtonClick(int index)
@@ -613,7 +618,7 @@ void TPapierHausFrame::PresetButtonClick(int index)
 void TPapierHausFrame::ButtonZurDachplanungClick()
 {
     if (Factory())
-        Factory()->ShowFrame(FrameIdDachplanung);
+        Factory()->ShowFrame(RoofPlannerFrameId);
 }
 
 // --- Painting.
@@ -624,23 +629,29 @@ void TPapierHausFrame::UpdateNetExtent()
     // large house at a large scale is scrolled to, not cut off; capped so that no input makes the
     // picture behind it huge.
     const PaperHouseParameters net = NetParameters().Bounded();
-    const double pxPerMetre = ScreenPxPerMetre();
-    const double margin = net.FlapSize * ScreenPxPerMmValue + 20.0;
-    const double width = 40.0 + 2.0 * (net.Hauslaenge + net.Hausbreite) * pxPerMetre + margin;
-    const double height = near(ScreenPxPerMmValue * 100.0) + net.Hausbreite * pxPerMetre + margin;
+    const NetTransform screen = NetTransform::Screen(ScreenPxPerMmValue, net.Massstab);
+    const double margin = screen.FlapLeg(net.FlapSize) + 20.0;
+    const double width = screen.X(2.0 * (net.Hauslaenge + net.Hausbreite)) + margin;
+    const double height = screen.Y(-net.Hausbreite) + margin;
     Ui->PaintBoxHaus->setMinimumSize(std::min(near(width), MaxNetExtent.width()),
                                      std::min(near(height), MaxNetExtent.height()));
+}
+
+void TPapierHausFrame::PaintNet()
+{
+    // The background with the canvas's default outline, then the net.
+    MCanvas& canvas = Ui->PaintBoxHaus->Canvas();
+    canvas.SetPen(MPen{});
+    canvas.SetBrush(MBrush{ColourValue(Colour::Hintergrund), MBrushStyle::Solid});
+    canvas.Rectangle(0, 0, canvas.Size().width(), canvas.Size().height());
+    DrawNet(canvas);
+    Ui->PaintBoxHaus->update();
 }
 
 void TPapierHausFrame::PaintBoxHausPaint()
 {
     UpdateNetExtent();
-    MCanvas& canvas = Ui->PaintBoxHaus->Canvas();
-    canvas.SetBrushColor(ColourValue(Colour::Hintergrund));
-    canvas.SetBrushStyle(MBrushStyle::Solid);
-    canvas.FillRect(QRect(QPoint(0, 0), canvas.Size()));
-    DrawNet(canvas);
-    Ui->PaintBoxHaus->update();
+    PaintNet();
     try {
         RebuildBuilding();
         UpdatePreview3D();

@@ -26,8 +26,7 @@ class TPapierHausForm;
 class TPapierHausFrame : public TBaseFrame, public MHouseFrameContract {
     Q_OBJECT
 public:
-    static constexpr int FrameIdPapierHaus = 1600;
-    static constexpr int FrameIdDachplanung = 1630;
+    static constexpr int FrameIdPapierHaus = PaperHouseFrameId;
     // The net's paint box never grows beyond this (pixels).
     static constexpr QSize MaxNetExtent{4000, 3000};
 
@@ -74,7 +73,6 @@ public:
     const TPapierHausForm& Form() const { return *Ui; }
     TGraphic3DFrame* Preview() const { return Preview3D; }
     MGebaeudeRep* Building() const { return PreviewBuilding; }
-    bool IsInitialised() const { return Initialised; }
     // Every value the net, the preview and the printout are drawn from, as the controls show them.
     PaperHouseParameters NetParameters() const;
     double HouseLength() const { return House.Hauslaenge; }
@@ -87,7 +85,6 @@ public:
     int Scale() const;
     double PageWidthMm() const { return PageSize.width(); }
     double PageHeightMm() const { return PageSize.height(); }
-    MPageFamily PageFamily() const { return Family; }
     int ColourValue(PapierHaus::Colour colour) const;
     double DetailValue(PapierHaus::Detail detail) const;
     int FlapAngle() const { return House.FlapAngle; }
@@ -112,6 +109,8 @@ private:
     void DetailSpinClicked(PapierHaus::Detail detail);
     void DoorCountClicked(int wall);
     void UpdateNetExtent();
+    // The background and the net, into the paint box.
+    void PaintNet();
     void CreatePreview();
     // The three view settings, fitted to the preview's size.
     void ApplyPreviewView(MVirtualView& view) const;
@@ -133,7 +132,6 @@ private:
     double ScreenPxPerMmValue = ScreenPxPerMmDetailsClosed;
     std::array<QString, PapierHaus::WallCount> WallPictureFiles;
     std::array<QImage, PapierHaus::WallCount> WallPictures;
-    std::array<QString, PapierHaus::PhotoCount> PhotoFiles;
-    std::array<QImage, PapierHaus::PhotoCount> Photos;
+    std::array<QString, PapierHaus::PhotoCount> PhotoFiles; // stored and written back; nothing shows them
     QImage Texture;
 };

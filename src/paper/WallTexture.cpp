@@ -16,7 +16,7 @@ QImage WallTextureOf(int index)
     static const bool registered = (RegisterWallTextures(), true);
     (void)registered;
     const QString fileName = WallTextureFileName(index);
-    return fileName.isEmpty() ? QImage() : QImage(QStringLiteral(":/walls/") + fileName);
+    return fileName.isEmpty() ? QImage() : CompiledPicture(QStringLiteral(":/walls/") + fileName);
 }
 
 QImage BrightenedTexture(const QImage& texture, int brightness)

@@ -18,9 +18,6 @@ public:
     int Position() const { return m_position; }
     // Clamps to the range and writes the position into the edit (also when unchanged).
     void SetPosition(int position);
-    int Minimum() const { return m_minimum; }
-    int Maximum() const { return m_maximum; }
-    QLineEdit* Edit() const { return m_edit; }
 
     // One step up or down, as a click on an arrow.
     void StepBy(int steps);

@@ -1,9 +1,8 @@
 #include "roofplan/RoofPlanPictures.h"
 
+#include "common/Bitmaps.h"
 #include "roofplan/PVModuleTypes.h"
 #include "roofplan/RoofCoverings.h"
-
-#include <QHash>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterRoofPlanPictures()
@@ -12,20 +11,12 @@ static void RegisterRoofPlanPictures()
 }
 
 namespace {
-// Decoded once: the roof planner asks for its pictures on every refresh, and decoding a PNG
-// each time cost more than laying out the whole raster. QImage copies share the pixels.
 QImage LoadPicture(const QString& pictureFile)
 {
     static const bool registered = (RegisterRoofPlanPictures(), true);
     (void)registered;
-    static QHash<QString, QImage> decoded;
     const QString resource = RoofPlanResource(pictureFile);
-    if (resource.isEmpty())
-        return QImage();
-    auto it = decoded.find(resource);
-    if (it == decoded.end())
-        it = decoded.insert(resource, QImage(resource));
-    return it.value();
+    return resource.isEmpty() ? QImage() : CompiledPicture(resource);
 }
 } // namespace
 

@@ -123,6 +123,18 @@ QWidget* TDachplanung2DForm::BuildChoiceColumn(QWidget* parent)
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
+    auto* navigation = new QHBoxLayout;
+    ButtonHaus3D = new QPushButton(QStringLiteral("&Haus 3D"), column);
+    ButtonHaus3D->setObjectName(QStringLiteral("ButtonHaus3D"));
+    ButtonPVErtrag = new QPushButton(QStringLiteral("&PV-Ertrag"), column);
+    ButtonPVErtrag->setObjectName(QStringLiteral("ButtonPVErtrag"));
+    ButtonHardcopy = new QPushButton(QStringLiteral("Hardcopy"), column);
+    ButtonHardcopy->setObjectName(QStringLiteral("ButtonHardcopy"));
+    ButtonHardcopy->hide();
+    navigation->addWidget(ButtonHaus3D);
+    navigation->addWidget(ButtonPVErtrag);
+    layout->addLayout(navigation);
+
     auto* results = new QGroupBox(QStringLiteral("Ergebnis"), column);
     auto* resultLayout = new QGridLayout(results);
     LabelAnzahlmodule = NewLabel(results, QStringLiteral("LabelAnzahlmodule"));
@@ -140,6 +152,9 @@ QWidget* TDachplanung2DForm::BuildChoiceColumn(QWidget* parent)
     LabelDachTraufe = NewLabel(results, QStringLiteral("LabelDachTraufe"));
     resultLayout->addWidget(LabelDachGiebel, 3, 0, 1, 2);
     resultLayout->addWidget(LabelDachTraufe, 4, 0, 1, 2);
+    ButtonZurErtragsrechnung = new QPushButton(QStringLiteral("Zur &PV-Ertragsrechnung"), results);
+    ButtonZurErtragsrechnung->setObjectName(QStringLiteral("ButtonZurErtragsrechnung"));
+    resultLayout->addWidget(ButtonZurErtragsrechnung, 5, 0, 1, 2);
     layout->addWidget(results);
 
     auto* choice = new QGroupBox(QStringLiteral("Dach und Module"), column);

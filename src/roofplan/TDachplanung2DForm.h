@@ -80,6 +80,10 @@ public:
     QLabel* LabelLinkModulhersteller = nullptr;
     QFrame* ShapeModulAnzeige = nullptr;
     QFrame* PanelDachplanung2D = nullptr;
+    QPushButton* ButtonHaus3D = nullptr;          // "&Haus 3D"
+    QPushButton* ButtonPVErtrag = nullptr;        // "&PV-Ertrag"
+    QPushButton* ButtonZurErtragsrechnung = nullptr; // "Zur &PV-Ertragsrechnung"
+    QPushButton* ButtonHardcopy = nullptr;        // hidden: renders the plan picture
 
     // The hidden page: twins of the results and the print picture.
     QLabel* LabelDachGiebel2 = nullptr;

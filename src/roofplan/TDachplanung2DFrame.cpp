@@ -41,6 +41,7 @@
 #include <exception>
 
 namespace {
+constexpr int YieldFrameId = 1610;
 const QString Section = QStringLiteral("Dachplanung2DFrame");
 constexpr int BackgroundDefault = 13169149; // RGB 253, 241, 200
 constexpr int Black = 0;
@@ -129,13 +130,14 @@ void TDachplanung2DFrame::FindHouse()
 {
     if (!Factory())
         return;
-    PaperHouseFrame = Factory()->FindFrame(FrameIdPapierHaus);
-    if (PaperHouseFrame)
-        return;
-    PaperHouseFrame = Factory()->CreateFrame(FrameIdPapierHaus);
-    if (PaperHouseFrame)
-        PaperHouseFrame->hide();
-    show();
+    PaperHouseFrame = Factory()->FindFrame(PaperHouseFrameId);
+    if (!PaperHouseFrame) {
+        PaperHouseFrame = Factory()->CreateFrame(PaperHouseFrameId);
+        if (PaperHouseFrame)
+            PaperHouseFrame->hide();
+        show();
+    }
+    House = dynamic_cast<MHouseFrameContract*>(PaperHouseFrame);
 }
 
 void TDachplanung2DFrame::CreatePlan()
@@ -149,9 +151,7 @@ void TDachplanung2DFrame::CreatePlan()
         return;
     list->SetTypeManager(CatalogueTypes.get());
 
-    double a = DefaultEaveLength;
-    double b = DefaultSlopeLength;
-    RoofSize(a, b);
+    const auto [a, b] = RoofSize();
     Roof = new MStandardFlaecheRep(list, 0.0, 0.0, 0, 0);
     Roof->Blickrichtung = 0.0;
     Roof->Nordrichtung = 0.0;
@@ -192,8 +192,18 @@ void TDachplanung2DFrame::ConnectControls()
         connect(panel, &MModulePanel::Clicked, this, [this, i] { PanelPVModulClick(i); });
         connect(panel->Picture, &MImageControl::Clicked, this, [this, i] { PanelPVModulClick(i); });
         connect(panel->Link, &QLabel::linkActivated, this, [this](const QString& link) { OpenUrl(link, this); });
+        // The maker's logo leads to the maker's page, as the link beside it does.
+        connect(panel->Logo, &MImageControl::Clicked, this, [this, i] {
+            const QString link = PVModuleTypeAt(i).ManufacturerLink;
+            if (!link.isEmpty())
+                OpenUrl(link, this);
+        });
     }
     connect(ui.LabelLinkModulhersteller, &QLabel::linkActivated, this, [this](const QString& link) { OpenUrl(link, this); });
+    connect(ui.ButtonHaus3D, &QPushButton::clicked, this, [this] { ShowModule(PaperHouseFrameId); });
+    for (QPushButton* button : {ui.ButtonPVErtrag, ui.ButtonZurErtragsrechnung})
+        connect(button, &QPushButton::clicked, this, [this] { ShowModule(YieldFrameId); });
+    connect(ui.ButtonHardcopy, &QPushButton::clicked, this, [this] { RenderPlanImage(true); });
 }
 
 // --- Settings.
@@ -299,14 +309,11 @@ void TDachplanung2DFrame::AddModuleItem()
 
 // --- Refresh.
 
-void TDachplanung2DFrame::RoofSize(double& a, double& b) const
+std::pair<double, double> TDachplanung2DFrame::RoofSize() const
 {
-    a = DefaultEaveLength;
-    b = DefaultSlopeLength;
-    if (const auto* house = dynamic_cast<const MHouseFrameContract*>(PaperHouseFrame)) {
-        a = house->RoofEaveLength();
-        b = house->RoofSlopeLength();
-    }
+    if (!House)
+        return {DefaultEaveLength, DefaultSlopeLength};
+    return {House->RoofEaveLength(), House->RoofSlopeLength()};
 }
 
 void TDachplanung2DFrame::ShapeRoof(double a, double b)
@@ -333,14 +340,11 @@ void TDachplanung2DFrame::RefreshView()
         return;
     SelectRoofCovering(Ui->ComboBoxDacheindeckungAuswahl->currentIndex());
     SelectModule(Ui->ComboBoxModulauswahl->currentIndex());
-    double a = DefaultEaveLength;
-    double b = DefaultSlopeLength;
-    RoofSize(a, b);
-    const auto* house = dynamic_cast<const MHouseFrameContract*>(PaperHouseFrame);
-    if (house) {
+    const auto [a, b] = RoofSize();
+    if (House) {
         // The house's colours first, so the modules generated below already wear them.
-        Ui->ShapeDach->SetColor(house->RoofColor());
-        Ui->ShapeSolar->SetColor(house->SolarColor());
+        Ui->ShapeDach->SetColor(House->RoofColor());
+        Ui->ShapeSolar->SetColor(House->SolarColor());
     }
     if (Roof && Group) {
         ShapeRoof(a, b);
@@ -462,11 +466,11 @@ void TDachplanung2DFrame::ChangeHouseColour(bool roof)
     if (!MDialogs::Instance().ChooseColor(colour))
         return;
     swatch->SetColor(colour);
-    if (auto* house = dynamic_cast<MHouseFrameContract*>(PaperHouseFrame)) {
+    if (House) {
         if (roof)
-            house->SetRoofColor(colour);
+            House->SetRoofColor(colour);
         else
-            house->SetSolarColor(colour);
+            House->SetSolarColor(colour);
         PaperHouseFrame->RefreshView();
     }
     RefreshView();
@@ -494,12 +498,15 @@ void TDachplanung2DFrame::ButtonHintergrundClick()
     RefreshView();
 }
 
+void TDachplanung2DFrame::ShowModule(int frameId)
+{
+    if (Factory())
+        Factory()->ShowFrame(frameId);
+}
+
 void TDachplanung2DFrame::PanelPVModulClick(int index)
 {
-    {
-        const QSignalBlocker blocker(Ui->ComboBoxModulauswahl);
-        Ui->ComboBoxModulauswahl->setCurrentIndex(index);
-    }
+    Ui->ComboBoxModulauswahl->setCurrentIndex(index); // "activated" is the user's choice only
     RefreshView();
 }
 

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <utility>
 
 class MGruppeRep;
 class MHouseFrameContract;
@@ -22,8 +23,7 @@ class TDachplanung2DForm;
 class TDachplanung2DFrame : public TBaseFrame, public MRoofPlannerContract {
     Q_OBJECT
 public:
-    static constexpr int FrameIdDachplanung = 1630;
-    static constexpr int FrameIdPapierHaus = 1600;
+    static constexpr int FrameIdDachplanung = RoofPlannerFrameId;
     // The roof side used when there is no house module: 12 m along the eaves, 8 m slope.
     static constexpr double DefaultEaveLength = 12.0;
     static constexpr double DefaultSlopeLength = 8.0;
@@ -60,6 +60,8 @@ public:
     void ButtonSolarClick();
     void ButtonHintergrundClick();
     void PanelPVModulClick(int index);
+    // "&Haus 3D", "&PV-Ertrag": the factory shows that module.
+    void ShowModule(int frameId);
 
     // State other parts and the tests read.
     const TDachplanung2DForm& Form() const { return *Ui; }
@@ -75,15 +77,14 @@ public:
     int ManufacturerLogoTag() const { return LogoTag; }
     double ModuleWidth() const { return ModuleW; }
     double ModuleHeight() const { return ModuleH; }
-    int PrintScale() const { return PrintScaleFactor; }
 
 private:
     void ConnectControls();
     void CreatePlan();
     void FillTables();
     void FindHouse();
-    // The roof side of the house (or the default side) in `a` (eaves) and `b` (slope).
-    void RoofSize(double& a, double& b) const;
+    // The roof side of the house (or the default side): eaves length, slope depth.
+    std::pair<double, double> RoofSize() const;
     void ShapeRoof(double a, double b);
     // The roof area takes the covering's picture and tile sizes, when the covering has a picture.
     void CoverRoof();
@@ -99,6 +100,7 @@ private:
     MStandardFlaecheRep* Roof = nullptr;
     MGruppeRep* Group = nullptr;
     TBaseFrame* PaperHouseFrame = nullptr;
+    MHouseFrameContract* House = nullptr; // the same frame, as the house it offers
     bool Initialised = false;
     int PrintScaleFactor = 10;
 

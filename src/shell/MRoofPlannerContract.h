@@ -6,6 +6,9 @@
 
 class QImage;
 
+// The frame ID of the roof planner.
+inline constexpr int RoofPlannerFrameId = 1630;
+
 class MRoofPlannerContract {
 public:
     virtual ~MRoofPlannerContract() = default;

@@ -114,6 +114,21 @@ TEST_F(PaperHouseFrame, PitchZeroMakesTheSlopeHalfTheWidthPlusOverhang)
     EXPECT_EQ(Frame->Building()->Elevationgrad, 0.0) << "the preview follows the pitch";
 }
 
+// The roof side follows the pitch the slider shows: a stored pitch at start, and a slider moved
+// to the number already typed into the pitch edit.
+TEST_F(PaperHouseFrame, RoofSlopeFollowsTheStoredAndTheDraggedPitch)
+{
+    MKremontaRegistry().WriteInteger(Section, QStringLiteral("DachNeigung"), 45);
+    Create();
+    EXPECT_EQ(Frame->Pitch(), 45);
+    EXPECT_NEAR(Frame->RoofSlopeLength(), 3.5 / std::cos(M_PI / 4) + 1.0, 1e-12);
+    EXPECT_EQ(Ui().LabelDachGiebelseite->text(), QStringLiteral("Dach Giebelseite: 5,9 m"));
+    const_cast<QLineEdit*>(Ui().EditElevation)->setText(QStringLiteral("20"));
+    const_cast<QSlider*>(Ui().TrackBarElevation)->setValue(20);
+    EXPECT_EQ(Frame->Pitch(), 20);
+    EXPECT_NEAR(Frame->RoofSlopeLength(), 3.5 / std::cos(20 * M_PI / 180) + 1.0, 1e-12);
+}
+
 TEST_F(PaperHouseFrame, TypedDimensionsAreParsedAndBadTextTakesItsDefault)
 {
     Create();
@@ -192,7 +207,9 @@ TEST_F(PaperHouseFrame, StoredValuesOutsideTheControlRangesAreClamped)
     EXPECT_DOUBLE_EQ(Frame->DetailValue(Detail::Etage), 0.0);
     EXPECT_EQ(Ui().Laenge.Edit->text(), "15") << "the spin's range";
     EXPECT_EQ(Ui().ComboBoxWaende->currentIndex(), 13);
-    EXPECT_EQ(Ui().ComboBoxSeitenformat->currentIndex(), 0);
+    EXPECT_EQ(Ui().ComboBoxSeitenformat->currentIndex(), -1) << "no entry of the list";
+    EXPECT_DOUBLE_EQ(Frame->PageWidthMm(), 297.0) << "any other index is the base sheet";
+    EXPECT_DOUBLE_EQ(Frame->PageHeightMm(), 210.0);
 }
 
 TEST_F(PaperHouseFrame, DoorCountZeroHidesThePositionAndKeepsIt)

@@ -215,6 +215,16 @@ TEST_F(RoofPlanner, ModulePanelsChooseTheModule)
     EXPECT_DOUBLE_EQ(Planner().ModuleGroup()->ElementBreite, 0.88);
 }
 
+TEST_F(RoofPlanner, HouseButtonShowsTheHouseAndHardcopyRendersThePlan)
+{
+    Planner();
+    Ui().ButtonHaus3D->click();
+    EXPECT_EQ(Factory.CurrentFrame(), Factory.House);
+    EXPECT_TRUE(Ui().ButtonHardcopy->isHidden());
+    Ui().ButtonHardcopy->click();
+    EXPECT_FALSE(Planner().PlanImage().isNull());
+}
+
 TEST_F(RoofPlanner, ColoursWriteThroughToTheHouseAndCancelDoesNothing)
 {
     Planner();
