@@ -1,23 +1,15 @@
 #include "paper/PaperHouseParameters.h"
 
+#include "paper/PapierHausValues.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-// Door sizes have no input control; this bound keeps a stored absurd size on the page.
-constexpr double MaxDoorSizeCm = 1200;
-
-double Finite(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
-
-double Bound(double value, double fallback, double low, double high)
-{
-    return std::clamp(Finite(value, fallback), low, high);
-}
-
 void BoundDimension(double& value, double fallback)
 {
-    value = Bound(value, fallback, -MaxHouseDimension, MaxHouseDimension);
+    value = std::clamp(std::isfinite(value) ? value : fallback, -MaxHouseDimension, MaxHouseDimension);
 }
 } // namespace
 
@@ -36,17 +28,8 @@ PaperHouseParameters PaperHouseParameters::Bounded() const
     b.ApexShare = std::clamp(ApexShare, 0, 100);
     b.Massstab = std::clamp(Massstab, 22, 350);
 
-    b.SockelHoehe = Bound(SockelHoehe, defaults.SockelHoehe, 0, 1200);
-    b.Etagenhoehe = Bound(Etagenhoehe, defaults.Etagenhoehe, 0, 1200);
-    b.FensterUnten = Bound(FensterUnten, defaults.FensterUnten, 0, 400);
-    b.FensterBreite = Bound(FensterBreite, defaults.FensterBreite, 0, 400);
-    b.FensterHoehe = Bound(FensterHoehe, defaults.FensterHoehe, 0, 400);
-    b.FensterAbstand = Bound(FensterAbstand, defaults.FensterAbstand, 0, 1200);
-    b.FensterRahmen = Bound(FensterRahmen, defaults.FensterRahmen, 0, 400);
-    b.TuerenBreite = Bound(TuerenBreite, defaults.TuerenBreite, 0, MaxDoorSizeCm);
-    b.TuerenHoehe = Bound(TuerenHoehe, defaults.TuerenHoehe, 0, MaxDoorSizeCm);
-    b.TuerenAbstand = Bound(TuerenAbstand, defaults.TuerenAbstand, 0, MaxDoorSizeCm);
-    b.TuerenRahmen = Bound(TuerenRahmen, defaults.TuerenRahmen, 0, MaxDoorSizeCm);
+    for (const PapierHaus::DetailEntry& entry : PapierHaus::Details)
+        b.*entry.Field = PapierHaus::BoundedDetail(entry, this->*entry.Field);
     for (std::size_t wall = 0; wall < 4; ++wall) {
         b.TuerAnzahl[wall] = std::clamp(TuerAnzahl[wall], 0, 1);
         b.TuerPosition[wall] = std::clamp(TuerPosition[wall], 0, 100);

@@ -5,7 +5,9 @@
 
 #include "paper/PaperHouseParameters.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace PapierHaus {
 
@@ -66,6 +68,13 @@ inline constexpr std::array<DetailEntry, DetailCount> Details = {{
     {Detail::FensterRahmen, "FensterRahmen", "Rahmen (cm):", 400, 8, &PaperHouseParameters::FensterRahmen},
     {Detail::Etage, "Etagenhoehe", "Etagenhöhe (cm):", 1200, 280, &PaperHouseParameters::Etagenhoehe},
 }};
+
+// A stored size that is not a number takes its default, one outside its control's range is
+// brought into it, so nothing is drawn off the page or counted without end.
+inline double BoundedDetail(const DetailEntry& entry, double value)
+{
+    return std::isfinite(value) ? std::clamp(value, 0.0, double(entry.Maximum)) : entry.Default;
+}
 
 inline constexpr int WallCount = 4;
 inline constexpr int PhotoCount = 6;

@@ -44,24 +44,12 @@ using namespace PapierHaus;
 namespace {
 const QString Section = QStringLiteral("PapierHaus");
 
-// Stored defaults of the five house dimensions, also what a text that does not convert becomes.
-constexpr double DefaultLaenge = 10.0;
-constexpr double DefaultBreite = 7.2;
-constexpr double DefaultHoehe = 5.8;
-constexpr double DefaultUeberstand = 0.6;
+// The stored defaults of a fresh installation, also what a dimension that does not convert becomes.
+const PaperHouseParameters Defaults;
 
 QString Numbered(const char* name, int index)
 {
     return QString::fromLatin1(name) + QString::number(index + 1);
-}
-
-// A stored size that is not a number or lies outside its control's range is brought into it, so
-// nothing is drawn off the page or counted without end.
-double ClampDetail(double value, const DetailEntry& entry)
-{
-    if (!std::isfinite(value))
-        return entry.Default;
-    return std::clamp(value, 0.0, double(entry.Maximum));
 }
 
 double ParsedOr(const QLineEdit* edit, double fallback)
@@ -255,11 +243,11 @@ void TPapierHausFrame::LoadHouseSettings()
         Portrait = store.ReadBool(Section, QStringLiteral("Seitenausrichtung"), false);
         ComputePageSize();
 
-        House.Hauslaenge = store.ReadFloat(Section, QStringLiteral("Hauslaenge"), DefaultLaenge);
-        House.Hausbreite = store.ReadFloat(Section, QStringLiteral("Hausbreite"), DefaultBreite);
-        House.Haushoehe = store.ReadFloat(Section, QStringLiteral("Haushoehe"), DefaultHoehe);
-        House.DachUeberstandX = store.ReadFloat(Section, QStringLiteral("DachUeberstandX"), DefaultUeberstand);
-        House.DachUeberstandY = store.ReadFloat(Section, QStringLiteral("DachUeberstandY"), DefaultUeberstand);
+        House.Hauslaenge = store.ReadFloat(Section, QStringLiteral("Hauslaenge"), Defaults.Hauslaenge);
+        House.Hausbreite = store.ReadFloat(Section, QStringLiteral("Hausbreite"), Defaults.Hausbreite);
+        House.Haushoehe = store.ReadFloat(Section, QStringLiteral("Haushoehe"), Defaults.Haushoehe);
+        House.DachUeberstandX = store.ReadFloat(Section, QStringLiteral("DachUeberstandX"), Defaults.DachUeberstandX);
+        House.DachUeberstandY = store.ReadFloat(Section, QStringLiteral("DachUeberstandY"), Defaults.DachUeberstandY);
 
         ui.TrackBarElevation->setValue(store.ReadInteger(Section, QStringLiteral("DachNeigung"), 30));
         House.DachNeigung = ui.TrackBarElevation->value();
@@ -316,7 +304,7 @@ void TPapierHausFrame::LoadColours(MKremontaRegistry& store, const QString& sect
 void TPapierHausFrame::LoadDetails(MKremontaRegistry& store, const QString& section)
 {
     for (const DetailEntry& entry : PapierHaus::Details) {
-        const double value = ClampDetail(store.ReadFloat(section, QString::fromLatin1(entry.Key), entry.Default), entry);
+        const double value = BoundedDetail(entry, store.ReadFloat(section, QString::fromLatin1(entry.Key), entry.Default));
         House.*entry.Field = value;
         if (QSpinBox* spin = Ui->DetailSpins[static_cast<std::size_t>(entry.Id)])
             spin->setValue(near(value));
@@ -491,11 +479,11 @@ void TPapierHausFrame::EditHausLaengeChange()
 {
     if (!Initialised)
         return;
-    House.Hauslaenge = ParsedOr(Ui->Laenge.Edit, DefaultLaenge);
-    House.Hausbreite = ParsedOr(Ui->Breite.Edit, DefaultBreite);
-    House.Haushoehe = ParsedOr(Ui->Hoehe.Edit, DefaultHoehe);
-    House.DachUeberstandX = ParsedOr(Ui->UeberstandX.Edit, DefaultUeberstand);
-    House.DachUeberstandY = ParsedOr(Ui->UeberstandY.Edit, DefaultUeberstand);
+    House.Hauslaenge = ParsedOr(Ui->Laenge.Edit, Defaults.Hauslaenge);
+    House.Hausbreite = ParsedOr(Ui->Breite.Edit, Defaults.Hausbreite);
+    House.Haushoehe = ParsedOr(Ui->Hoehe.Edit, Defaults.Haushoehe);
+    House.DachUeberstandX = ParsedOr(Ui->UeberstandX.Edit, Defaults.DachUeberstandX);
+    House.DachUeberstandY = ParsedOr(Ui->UeberstandY.Edit, Defaults.DachUeberstandY);
     Ui->LabelDachGiebelseite->setText(Format(QStringLiteral("Dach Giebelseite: %1.1f m"), {RoofSlopeLength()}));
     Ui->LabelDachTraufeseite->setText(Format(QStringLiteral("Dach Traufeseite: %1.1f m"), {RoofEaveLength()}));
     PaintBoxHausPaint();

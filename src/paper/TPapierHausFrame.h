@@ -128,6 +128,9 @@ private:
     MPageFamily Family = MPageFamily::European;
     bool Portrait = false;
     QSizeF PageSize;
+    // The values the handlers keep: dimensions, pitch, flaps, details, door positions, colours.
+    // The values that live in controls (door counts, apex, scale, wall switches) are added by
+    // NetParameters, the one place that reads them.
     PaperHouseParameters House;
     double ScreenPxPerMmValue = ScreenPxPerMmDetailsClosed;
     std::array<QString, PapierHaus::WallCount> WallPictureFiles;
