@@ -1,5 +1,9 @@
 #include "app/MTerminationHandler.h"
 
+#include "platform/MDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -24,9 +28,8 @@ void InstallHandler(int signalNumber, void (*handler)(int))
 }
 } // namespace
 
-MTerminationHandler::MTerminationHandler(std::function<void()> closeProgram, QObject* parent)
+MTerminationHandler::MTerminationHandler(QObject* parent)
     : QObject(parent)
-    , CloseProgram(std::move(closeProgram))
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
@@ -51,5 +54,23 @@ void MTerminationHandler::OnSignal()
 {
     char byte = 0;
     [[maybe_unused]] const auto readBytes = ::read(signalPipe[0], &byte, 1);
-    CloseProgram();
+    EndSession();
+}
+
+void MTerminationHandler::EndSession()
+{
+    Ended = true;
+    MDialogs::EnterUnattendedMode();
+    // Bounded: a widget that refuses to hide must not keep the logout waiting.
+    for (int guard = 0; guard < 32; ++guard) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->hide();
+    }
+    // Every running loop returns, also a dialog's that is still open; later ones return at once.
+    QCoreApplication::exit(0);
 }

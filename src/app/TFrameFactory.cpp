@@ -2,9 +2,21 @@
 
 #include "app/THelpFrame.h"
 #include "app/TKremontaProduktFrame.h"
+#include "app/TModulePlaceholderFrame.h"
 #include "app/TOverviewFrame.h"
 #include "paper/TPapierHausFrame.h"
 #include "roofplan/TDachplanung2DFrame.h"
+
+namespace {
+// Modules whose frames are not built yet: a page that says so instead of a blank one.
+constexpr MPendingModule PendingModules[] = {
+    {1610, "PV-Ertragsberechnung", "Berechnung des Ertrages einer PV-Anlage", "PV-Ertrag"},
+    {1620, "Darstellung der Eigenverbrauchsregelung", "Darstellung der Eigenverbrauchsregelung", "Eigenverbrauch"},
+    {4400, "Branchenbuch", "Unternehmen der regenerativen Energietechnik im Branchenbuch", "Solaradressen"},
+    {4450, "Landkarte", "Geographische Informationen", "Solaradressen"},
+    {6100, "Adressverwaltung", "Verwaltung eigener Adressen", "Solaradressen"},
+};
+} // namespace
 
 TFrameFactory::~TFrameFactory()
 {
@@ -28,6 +40,9 @@ TBaseFrame* TFrameFactory::CreateFrame(int frameId)
     case 3050:
         return AdoptFrame(new THelpFrame(body), frameId);
     default:
+        for (const MPendingModule& module : PendingModules)
+            if (module.FrameId == frameId)
+                return AdoptFrame(new TModulePlaceholderFrame(body, module), frameId);
         return nullptr;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The one place that knows every module frame: maps frame IDs to frame classes. IDs whose
-// module is not part of the program yet have no class, so showing them does nothing.
+// The one place that knows every module frame: maps frame IDs to frame classes. Modules that are
+// not part of the program yet get a placeholder page; other IDs have no class, so showing them
+// does nothing.
 
 #include "shell/TBaseFrameFactory.h"
 

@@ -1,6 +1,7 @@
 #include "app/TMainForm1.h"
 
 #include "app/TFrameFactory.h"
+#include "app/MSettingsSaveReport.h"
 #include "app/TInfoDialog1.h"
 #include "common/CommonFunctions.h"
 #include "common/MKremontaRegistry.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,7 +115,7 @@ void TMainForm1::BuildActions()
     });
     FilePrint1 = action("FilePrint1", QStringLiteral("D&rucken"), QKeySequence::Print);
     connect(FilePrint1, &QAction::triggered, this, [this] { RouteToCurrentFrame(&TBaseFrame::Print); });
-    FileExit1 = action("FileExit1", QStringLiteral("&Beenden"));
+    FileExit1 = action("FileExit1", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     FileExit1->setStatusTip(QStringLiteral("Programm beenden"));
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
     EditCut1 = action("EditCut1", QStringLiteral("&Ausschneiden"), QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -353,9 +355,10 @@ bool TMainForm1::eventFilter(QObject* watched, QEvent* event)
 
 bool TMainForm1::event(QEvent* event)
 {
-    // Hints of the control under the mouse go to the status bar (automatic hints).
+    // Hints of the control under the mouse go to the status bar (automatic hints); of a hint
+    // "short|long" only the short part, the long one is the tool tip's.
     if (event->type() == QEvent::StatusTip) {
-        statusBar()->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        statusBar()->showMessage(static_cast<QStatusTipEvent*>(event)->tip().section(QLatin1Char('|'), 0, 0));
         return true;
     }
     return QMainWindow::event(event);
@@ -400,9 +403,21 @@ void TMainForm1::FormShow()
     Factory->ShowFrame(1100);
     SpeedButtonUebersicht->setChecked(true);
     EvaluateCommandLine();
-    if (!InstallationDone)
+    if (!StoreWritable)
+        ReportUnwritableStore();
+    else if (!InstallationDone)
         FirstRunPreparation();
     UpdateActions();
+}
+
+void TMainForm1::ReportUnwritableStore()
+{
+    MDialogs::Instance().ShowMessage(
+        QStringLiteral("Die Einstellungsdatei %1 kann nicht geöffnet oder nicht beschrieben werden "
+                       "(schreibgeschützter Ordner oder keine Datei).\nTavrino arbeitet mit den "
+                       "Standardeinstellungen; Änderungen werden beim Beenden nicht gespeichert.")
+            .arg(QDir::toNativeSeparators(MKremontaRegistry::DefaultDatabasePath())),
+        MDialogs::MessageKind::Warning);
 }
 
 void TMainForm1::EvaluateCommandLine()
@@ -433,10 +448,15 @@ void TMainForm1::FirstRunPreparation()
     } catch (...) {
         // The shared resources frame has reported what failed; the flag is stored anyway.
     }
-    SaveMainSettings();
-    PanelInstallation->hide();
-    if (Interface)
-        Interface->SaveSettings();
+    {
+        MSettingsSaveReport report;
+        report.Run([this] { SaveMainSettings(); });
+        if (Interface)
+            report.Run([this] { Interface->SaveSettings(); });
+        // The panel goes first: the report may wait for a click.
+        PanelInstallation->hide();
+        report.Finish();
+    }
 }
 
 void TMainForm1::closeEvent(QCloseEvent* event)
@@ -447,7 +467,17 @@ void TMainForm1::closeEvent(QCloseEvent* event)
 
 void TMainForm1::FormClose()
 {
-    SaveMainSettings();
+    if (Closed)
+        return;
+    Closed = true;
+    {
+        // Everything the user entered is stored before the archive copy, which may be slow or
+        // fail; a store that was reported unwritable at start is not reported again.
+        MSettingsSaveReport report;
+        report.Run([this] { SaveMainSettings(); });
+        StoreFramesAndResources(report);
+        report.Finish(StoreWritable);
+    }
     if (Interface) {
         Interface->ArchiveDatabase(false);
         Interface->ArchiveDatabase2(false);
@@ -456,18 +486,26 @@ void TMainForm1::FormClose()
 
 void TMainForm1::FormDestroy()
 {
-    if (Destroyed)
+    if (FramesStored)
         return;
-    Destroyed = true;
+    MSettingsSaveReport report;
+    StoreFramesAndResources(report);
+    report.Finish(StoreWritable);
+}
+
+void TMainForm1::StoreFramesAndResources(MSettingsSaveReport& report)
+{
+    FramesStored = true;
     if (Factory)
-        Factory->Shutdown();
+        report.Run([this] { Factory->Shutdown(); });
     if (Interface)
-        Interface->FinishInterface();
+        report.Run([this] { Interface->FinishInterface(); });
 }
 
 void TMainForm1::LoadMainSettings()
 {
     MKremontaRegistry store;
+    StoreWritable = store.IsWritable();
     InstallationDone = store.ReadBool(MainSection, FlagName, false);
     SubVersion = store.ReadInteger(MainSection, SubVersionName, 0);
     LanguageCode = store.ReadString(MainSection, LanguageName, QString());

@@ -2,7 +2,8 @@
 // The program's single main window: the tool bar of large module buttons, the menu, the status
 // bar with hints, and the body panel in which the frame factory shows one module frame at a
 // time. It runs the start sequence, routes print and edit commands to the current frame, and
-// runs the close path (settings saved, database archived) however the program ends.
+// runs the close path (every setting stored first, then the database archived) however the
+// program ends; no failing save ends the program.
 
 #include <QMainWindow>
 #include <QList>
@@ -18,6 +19,7 @@ class TBaseFrame;
 class TFrameFactory;
 class TInfoDialog1;
 class TInterfaceFrame;
+class MSettingsSaveReport;
 
 class TMainForm1 : public QMainWindow {
     Q_OBJECT
@@ -54,6 +56,9 @@ private:
     void SaveMainSettings();
     void EvaluateCommandLine();
     void FirstRunPreparation();
+    void ReportUnwritableStore();
+    // Every frame's and the shared resources' settings; runs once, at the close or else at the end.
+    void StoreFramesAndResources(MSettingsSaveReport& report);
 
     void BuildActions();
     void BuildMenu();
@@ -69,7 +74,9 @@ private:
 
     QStringList Arguments;
     bool Shown = false;
-    bool Destroyed = false;
+    bool Closed = false;
+    bool FramesStored = false;
+    bool StoreWritable = true;
 
     QFrame* Top = nullptr;
     QFrame* Left = nullptr;

@@ -408,5 +408,5 @@ void TOverviewFrame::PdfDump()
         pdf->TextOut(18, rowTop + 12, Format(QStringLiteral("Related1: %d  Related2: %d"),
                                              {frame->Related1(), frame->Related2()}));
     }
-    pdf->EndDoc();
+    resources->EndPdf();
 }

@@ -1,5 +1,6 @@
-// Program start: application object with the error guard, title, locale, the main window, and
-// the normal close path for logout and termination signals.
+// Program start: the console answers, the application object with the error guard, title,
+// locale and Qt's own German texts, the main window, and the one close path that every way of
+// ending the program (window closed, logout, termination signal) runs through.
 
 #include "app/MGuardedApplication.h"
 #include "app/MTerminationHandler.h"
@@ -11,17 +12,27 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <cstdio>
+#include <cstring>
 
 namespace {
-// Linux conventions; neither word is one of the program's own start switches.
-bool AnsweredOnTheConsole(const QStringList& arguments)
+bool HasArgument(int argc, char** argv, const char* wanted)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], wanted) == 0)
+            return true;
+    return false;
+}
+
+// Linux conventions; neither word is one of the program's own start switches. Answered before
+// the application object exists, so they also work without a display.
+bool AnsweredOnTheConsole(int argc, char** argv)
 {
     const QString version = TInterfaceFrame::GetVersion() + QLatin1Char('.') + TInterfaceFrame::GetSubVersion();
-    if (arguments.contains(QLatin1String("--version"))) {
+    if (HasArgument(argc, argv, "--version")) {
         std::printf("Tavrino %s\n", qPrintable(version));
         return true;
     }
-    if (arguments.contains(QLatin1String("--help"))) {
+    if (HasArgument(argc, argv, "--help")) {
         std::printf("Aufruf: tavrino [ImageDump | FrameDump | PROJEKT.kr]\n\n"
                     "Tavrino plant kleine PV-Anlagen auf Hausdächern.\n\n"
                     "  ImageDump    schreibt die Bildbibliothek als PDF in den Temp-Ordner\n"
@@ -37,22 +48,29 @@ bool AnsweredOnTheConsole(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    if (AnsweredOnTheConsole(argc, argv))
+        return 0;
     MGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrino"));
     QApplication::setOrganizationName(QStringLiteral("Orbelk"));
     QApplication::setApplicationVersion(TInterfaceFrame::GetVersion() + QLatin1Char('.') + TInterfaceFrame::GetSubVersion());
     const QStringList arguments = QApplication::arguments().mid(1);
-    if (AnsweredOnTheConsole(arguments))
-        return 0;
     MDialogs::SetApplicationTitle(QStringLiteral("Tavrino - 2011"));
-    QLocale::setDefault(ProgramLocale(QLocale::system()));
+    const QLocale locale = ProgramLocale(QLocale::system());
+    QLocale::setDefault(locale);
+    InstallQtTranslation(locale);
 
+    // Installed before the window exists: a logout during the start-up (which may wait in a
+    // message box) must end the program as well.
+    MTerminationHandler termination;
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &termination,
+                     [&termination](QSessionManager&) { termination.EndSession(); });
     TMainForm1 mainForm(arguments);
-    MTerminationHandler termination([&mainForm] { mainForm.close(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
-                     [&mainForm](QSessionManager&) { mainForm.close(); });
     // Without a window manager "maximised" has no effect: cover the screen ourselves.
     mainForm.setGeometry(mainForm.screen()->availableGeometry());
     mainForm.showMaximized();
-    return app.exec();
+    const int result = termination.SessionEnded() ? 0 : app.exec();
+    // A logout leaves the event loop with the window still open; this is its close path.
+    mainForm.close();
+    return result;
 }

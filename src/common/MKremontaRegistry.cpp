@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -113,6 +114,7 @@ struct MKremontaRegistry::Connection {
     bool Open();
     bool BeginWriting();
     void Commit();
+    bool PassesQuickCheck(QSqlDatabase& db);
 
     static Connection* Acquire(const QString& databasePath);
     static void Release(Connection* connection);
@@ -170,14 +172,37 @@ bool MKremontaRegistry::Connection::Open()
                                        "type INTEGER NOT NULL, data BLOB, "
                                        "PRIMARY KEY(path, name))"), &error)
             && Exec(db, QStringLiteral("SELECT count(*) FROM keys"), &error);
-        if (ready)
+        if (ready && PassesQuickCheck(db))
             return true;
         db.close();
-        if (attempt > 0 || !IsCorruptionError(error))
+        // A file whose tables open but whose pages are damaged counts as not a database.
+        const bool damaged = ready || IsCorruptionError(error);
+        if (attempt > 0 || !damaged)
             return false;
         ReportMovedAsideOnce(DatabasePath, MoveAside(DatabasePath));
     }
     return false;
+}
+
+bool MKremontaRegistry::Connection::PassesQuickCheck(QSqlDatabase& db)
+{
+    // Once per file and process: the check reads every page, the store is opened per routine.
+    static QSet<QString> checked;
+    if (checked.contains(DatabasePath))
+        return true;
+    QSqlQuery query(db);
+    const bool healthy = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
+                         && query.value(0).toString() == QLatin1String("ok") && !query.next();
+    if (healthy)
+        checked.insert(DatabasePath);
+    return healthy;
+}
+
+bool MKremontaRegistry::IsWritable()
+{
+    if (!Shared->IsOpen)
+        Shared->IsOpen = Shared->Open();
+    return Shared->IsOpen && Shared->BeginWriting();
 }
 
 bool MKremontaRegistry::Connection::BeginWriting()

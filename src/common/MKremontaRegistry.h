@@ -43,6 +43,10 @@ public:
     QString ReadString(const QString& section, const QString& name, const QString& defaultValue);
     void WriteString(const QString& section, const QString& name, const QString& value);
 
+    // True when the store opens and takes a write transaction: false for a read-only folder or
+    // file, or something other than a file under the store's name.
+    bool IsWritable();
+
     // The database file of the current user's store.
     static QString DefaultDatabasePath();
     // Key path below the current user for a section: "Software\Orbelk\Tavrino\<section>".

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
 
 namespace {
 std::unique_ptr<MDialogs>& InstalledDialogs()
@@ -20,6 +21,12 @@ QString& Title()
     static QString title = QStringLiteral("Tavrino");
     return title;
 }
+
+bool& Unattended()
+{
+    static bool unattended = false;
+    return unattended;
+}
 } // namespace
 
 QString MDialogs::ApplicationTitle()
@@ -30,6 +37,16 @@ QString MDialogs::ApplicationTitle()
 void MDialogs::SetApplicationTitle(const QString& title)
 {
     Title() = title;
+}
+
+void MDialogs::EnterUnattendedMode()
+{
+    Unattended() = true;
+}
+
+bool MDialogs::IsUnattended()
+{
+    return Unattended();
 }
 
 MDialogs& MDialogs::Instance()
@@ -55,6 +72,10 @@ QWidget* MQtDialogs::ActiveWindow()
 void MQtDialogs::ShowMessage(const QString& text, MessageKind kind)
 {
     const QString title = ApplicationTitle();
+    if (IsUnattended()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+        return;
+    }
     switch (kind) {
     case MessageKind::Information:
         QMessageBox::information(ActiveWindow(), title, text);
@@ -70,6 +91,8 @@ void MQtDialogs::ShowMessage(const QString& text, MessageKind kind)
 
 bool MQtDialogs::Confirm(const QString& text)
 {
+    if (IsUnattended())
+        return false;
     QMessageBox box(QMessageBox::Question, ApplicationTitle(), text,
                     QMessageBox::NoButton, ActiveWindow());
     QAbstractButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
@@ -80,6 +103,8 @@ bool MQtDialogs::Confirm(const QString& text)
 
 bool MQtDialogs::ChooseColor(int& colour)
 {
+    if (IsUnattended())
+        return false;
     const QColor initial(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     const QColor chosen = QColorDialog::getColor(initial, ActiveWindow(), QStringLiteral("Farbe"));
     if (!chosen.isValid())
@@ -90,6 +115,8 @@ bool MQtDialogs::ChooseColor(int& colour)
 
 QString MQtDialogs::OpenPictureFile(const QString& title, const QString& folder)
 {
+    if (IsUnattended())
+        return QString();
     return QFileDialog::getOpenFileName(
         ActiveWindow(), title, folder,
         QStringLiteral("Bilder (*.bmp *.jpg *.jpeg *.png *.svg);;Alle Dateien (*)"));
@@ -98,10 +125,12 @@ QString MQtDialogs::OpenPictureFile(const QString& title, const QString& folder)
 QString MQtDialogs::SaveFile(const QString& title, const QString& suggestedPath,
                              const QString& filter)
 {
+    if (IsUnattended())
+        return QString();
     return QFileDialog::getSaveFileName(ActiveWindow(), title, suggestedPath, filter);
 }
 
 int MQtDialogs::ExecModal(QDialog& dialog)
 {
-    return dialog.exec();
+    return IsUnattended() ? int(QDialog::Rejected) : dialog.exec();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The one process-wide service for every modal interaction: message boxes, colour, picture-file
 // and save dialogs, and modal dialogs. The program installs the Qt implementation; tests install
-// MScriptedDialogs so that no test ever blocks on a modal window.
+// MScriptedDialogs so that no test ever blocks on a modal window. Once the session ends (logout)
+// the program is unattended: nothing may wait for a click any more.
 
 #include <QString>
 #include <memory>
@@ -38,6 +39,10 @@ public:
     // The caption of message boxes (the program's title).
     static QString ApplicationTitle();
     static void SetApplicationTitle(const QString& title);
+
+    // From now on messages go to the error output and every dialog answers like Cancel.
+    static void EnterUnattendedMode();
+    static bool IsUnattended();
 };
 
 // The interactive implementation on Qt's standard dialogs.

@@ -31,6 +31,8 @@ bool MRecordingPdfEngine::EndDoc()
     Record(Op::EndDoc, {}, FileName());
     m_started = false;
     m_page = 0;
+    if (m_endDocFails)
+        return false;
     ++m_documentsEnded;
     return true;
 }

@@ -44,6 +44,8 @@ public:
 
     // Makes the following BeginDoc calls fail, as when the file cannot be opened.
     void SetBeginDocFails(bool fails) { m_beginDocFails = fails; }
+    // Makes the following EndDoc calls fail, as when the disk is full.
+    void SetEndDocFails(bool fails) { m_endDocFails = fails; }
 
     const std::vector<Call>& Calls() const { return m_calls; }
     std::vector<Call> CallsOf(Op op) const;
@@ -58,6 +60,7 @@ private:
     std::vector<Call> m_calls;
     bool m_started = false;
     bool m_beginDocFails = false;
+    bool m_endDocFails = false;
     int m_page = 0;
     int m_documentsEnded = 0;
 };

@@ -22,6 +22,7 @@
 #include <QImageReader>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 const QString InterfaceSection = QStringLiteral("Interfaceframe");
@@ -158,23 +159,33 @@ QString TInterfaceFrame::ProgramFolder() const
 
 QString TInterfaceFrame::TempFolder()
 {
-    if (!TempPath.isEmpty() && QFileInfo(TempPath).isDir())
-        return TempPath;
-    // The system-wide folder of the original becomes the system's temporary folder.
+    // The system-wide folder of the original becomes the system's temporary folder. Anyone may
+    // create it there, and letters with addresses are written into it: it is used only when it
+    // is this user's alone, also when an earlier version stored it.
     const QString shared = QDir::tempPath() + QStringLiteral("/Orbelk/Tavrino/tmp/");
+    const bool storedIsShared = QDir::cleanPath(TempPath) == QDir::cleanPath(shared);
+    if (!TempPath.isEmpty() && QFileInfo(TempPath).isDir() && (!storedIsShared || IsPrivateFolder(shared)))
+        return TempPath;
     // The user's own folder is the one the first run prepares, so a PDF written before that
     // (a start switch on the very first start) lands where all later ones do.
     const QString own = UserDataFolder(QStringLiteral("/Tmp/"));
-    if (QFileInfo(shared).isDir()) {
-        TempPath = shared;
-    } else if (QDir().mkpath(own)) {
+    if (QDir().mkpath(own)) {
         TempPath = own;
+    } else if (IsPrivateFolder(shared)) {
+        TempPath = shared;
     } else {
         const QString chosen = MDialogs::Instance().SaveFile(
             QStringLiteral("Temporären Pfad auswählen"), WithSeparator(QDir::homePath()), QString());
         TempPath = chosen.isEmpty() ? WithSeparator(QDir::tempPath()) : chosen;
     }
     return TempPath;
+}
+
+bool TInterfaceFrame::IsPrivateFolder(const QString& folder)
+{
+    const QFileInfo info(QDir::cleanPath(folder));
+    return info.isDir() && !info.isSymLink() && info.ownerId() == ::geteuid()
+           && !(info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
 QString TInterfaceFrame::MainConnectionString() const
@@ -199,6 +210,9 @@ bool TInterfaceFrame::CopyIfOlder(const QString& target, int minimumAgeDays, boo
         return false;
     // Copy beside the target first and then swap it in with one rename, so a failed copy never
     // destroys the previous archive and there is no moment without one.
+    // Only a regular file: a pipe or device given as the database name would block the close.
+    if (!QFileInfo(OrbelkDatabase).isFile())
+        return false;
     const QString partial = target + QStringLiteral(".partial");
     QFile::remove(partial);
     if (!QFile::copy(OrbelkDatabase, partial))
@@ -288,7 +302,9 @@ MPdfEngine* TInterfaceFrame::BeginPdf(const QString& baseName)
     for (int attempt = 1;; ++attempt) {
         if (attempt > 65) {
             MDialogs::Instance().ShowMessage(
-                QStringLiteral("Report Erstellung nicht möglich, bitte schließen Sie einige Fenster."),
+                QStringLiteral("Report Erstellung nicht möglich, bitte schließen Sie einige Fenster.\n"
+                               "Ordner: %1")
+                    .arg(QDir::toNativeSeparators(QFileInfo(name).absolutePath())),
                 MDialogs::MessageKind::Error);
             return nullptr;
         }
@@ -297,6 +313,18 @@ MPdfEngine* TInterfaceFrame::BeginPdf(const QString& baseName)
             break;
     }
     return Engine->IsDocumentStarted() ? Engine.get() : nullptr;
+}
+
+bool TInterfaceFrame::EndPdf()
+{
+    if (Engine->EndDoc())
+        return true;
+    MDialogs::Instance().ShowMessage(
+        QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden. Bitte prüfen Sie, ob der "
+                       "Datenträger voll oder der Ordner schreibgeschützt ist.")
+            .arg(QDir::toNativeSeparators(Engine->FileName())),
+        MDialogs::MessageKind::Error);
+    return false;
 }
 
 void TInterfaceFrame::ImageDump()
@@ -335,5 +363,5 @@ void TInterfaceFrame::ImageDump()
         pdf->TextOut(120, rowTop + 9, Format(QStringLiteral("Breite:%d  Höhe: %d"), {width, height}));
         rowTop += 25;
     }
-    pdf->EndDoc();
+    EndPdf();
 }

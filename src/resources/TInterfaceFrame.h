@@ -64,6 +64,8 @@ public:
     void SetPageSize(double widthMm, double heightMm);
     // Starts a numbered PDF in the temporary folder; the engine, or nullptr when none could begin.
     MPdfEngine* BeginPdf(const QString& baseName);
+    // Ends that document; a file that could not be written is reported with its path (false).
+    bool EndPdf();
     MPdfEngine& PdfEngine() { return *Engine; }
     // Tests draw into a recording engine instead of a file.
     void SetPdfEngine(std::unique_ptr<MPdfEngine> engine);
@@ -94,6 +96,8 @@ private:
     void BuildImageList();
     bool CopyIfOlder(const QString& target, int minimumAgeDays, bool force) const;
     QString UserDataFolder(const QString& folder) const;
+    // A folder that only this user can write to (owned, no write right for group or others).
+    static bool IsPrivateFolder(const QString& folder);
 
     std::vector<MImageEntry> ImageList;
     std::unique_ptr<MPdfEngine> Engine;
