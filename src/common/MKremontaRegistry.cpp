@@ -58,10 +58,10 @@ QString MoveAside(const QString& path)
 
 void ReportMovedAsideOnce(const QString& path, const QString& movedTo)
 {
-    static bool reported = false;
-    if (reported)
+    static QSet<QString> reported;
+    if (reported.contains(path))
         return;
-    reported = true;
+    reported.insert(path);
     MDialogs::Instance().ShowMessage(
         QStringLiteral("Die Einstellungsdatei %1 war beschädigt. Sie wurde nach %2 verschoben; "
                        "Tavrino beginnt mit neuen Einstellungen.")
@@ -186,16 +186,11 @@ bool MKremontaRegistry::Connection::Open()
 
 bool MKremontaRegistry::Connection::PassesQuickCheck(QSqlDatabase& db)
 {
-    // Once per file and process: the check reads every page, the store is opened per routine.
-    static QSet<QString> checked;
-    if (checked.contains(DatabasePath))
-        return true;
+    // At every open: the store is small, and a check once per process would miss a file that
+    // was replaced meanwhile.
     QSqlQuery query(db);
-    const bool healthy = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
-                         && query.value(0).toString() == QLatin1String("ok") && !query.next();
-    if (healthy)
-        checked.insert(DatabasePath);
-    return healthy;
+    return query.exec(QStringLiteral("PRAGMA quick_check")) && query.next()
+           && query.value(0).toString() == QLatin1String("ok") && !query.next();
 }
 
 bool MKremontaRegistry::IsWritable()

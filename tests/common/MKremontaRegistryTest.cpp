@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -248,4 +249,85 @@ TEST_F(SettingsStore, TwoProcessesShareTheStoreAndTheLastWriterWins)
     }
     const QString last = store.ReadString("Shared", "Letzter", "-");
     EXPECT_TRUE(last == "A" || last == "B") << last.toStdString();
+}
+
+namespace {
+// Overwrites the first page of a table with bytes that are no b-tree page.
+void DamageFirstPageOf(const QString& databasePath, const QString& table)
+{
+    int page = 0;
+    int pageSize = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pages"));
+        db.setDatabaseName(databasePath);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA page_size")) && q.next());
+        pageSize = q.value(0).toInt();
+        q.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"));
+        q.addBindValue(table);
+        ASSERT_TRUE(q.exec() && q.next());
+        page = q.value(0).toInt();
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pages"));
+    QFile file(databasePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(qint64(page - 1) * pageSize));
+    file.write(QByteArray(pageSize, '\xEE'));
+}
+} // namespace
+
+// The keys table still answers, so only a check of the whole file finds the damage.
+TEST_F(SettingsStore, DamagedValuePagesAreFoundAtOpenAndTheFileIsMovedAside)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("registry.sqlite3");
+    {
+        MKremontaRegistry store(path);
+        for (int i = 0; i < 400; ++i)
+            store.WriteString("PapierHaus", QStringLiteral("Wert%1").arg(i), QString(40, QChar('x')));
+    }
+    DamageFirstPageOf(path, "vals");
+
+    {
+        MKremontaRegistry store(path);
+        EXPECT_EQ(store.ReadString("PapierHaus", "Wert1", "x"), "") << "a fresh store";
+        EXPECT_NO_THROW(store.WriteString("Main", "SprachAuswahl", "de"));
+    }
+    {
+        MKremontaRegistry store(path);
+        EXPECT_EQ(store.ReadString("Main", "SprachAuswahl", "x"), "de") << "writes work again";
+    }
+    ASSERT_EQ(TestDialogs().Messages.size(), 1u) << "reported once";
+    EXPECT_TRUE(TestDialogs().Messages[0].text.contains(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(QDir(dir.path()).entryList({"registry.sqlite3.beschaedigt-*"}).size(), 1);
+}
+
+TEST_F(SettingsStore, OnlyAStoreThatOpensAndTakesAWriteIsWritable)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* Label;
+        const char* Folder;
+        std::function<void()> Prepare;
+        bool Writable;
+    } cases[] = {
+        {"fresh", "fresh", [] {}, true},
+        {"a folder with the file's name", "a", [&dir] { QDir(dir.path()).mkpath("a/registry.sqlite3"); }, false},
+        {"a file where the folder should be", "b",
+         [&dir] {
+             QFile blocker(dir.filePath("b"));
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        c.Prepare();
+        MKremontaRegistry store(dir.filePath(QString::fromLatin1(c.Folder) + "/registry.sqlite3"));
+        EXPECT_EQ(store.IsWritable(), c.Writable) << c.Label;
+    }
+    EXPECT_TRUE(TestDialogs().Messages.empty()) << "nothing was damaged";
 }
