@@ -1,23 +1,33 @@
 #include "app/MGuardedApplication.h"
+#include "app/MTerminationHandler.h"
 #include "app/ProgramLocale.h"
 #include "app/TFrameFactory.h"
 #include "app/TMainForm1.h"
 #include "common/MKremontaRegistry.h"
+#include "platform/MDialogs.h"
 #include "platform/MShell.h"
 #include "resources/TInterfaceFrame.h"
 #include "shell/TBaseFrame.h"
 #include "support/TestDialogs.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -126,14 +136,51 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"OtherFile", "project.krx", "", ""}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.Name); });
 
-TEST(MainWindow, ModulesWithoutAFrameYetLeaveTheHistoryAlone)
+// Until a module is built, its button and menu item show a page that says so, under the
+// module's own caption and with its button pressed.
+TEST(MainWindow, ModulesNotBuiltYetShowAPageThatTheyAreBeingPrepared)
+{
+    TMainForm1 window;
+    window.show();
+    const struct {
+        const char* Button;   // "" for the menu's "Solar&adressen"
+        const char* Caption;
+        const char* Module;
+    } cases[] = {
+        {"SpeedButtonErtragsrechner", "Tavrino - PV-Ertragsberechnung", "PV-Ertrag"},
+        {"SpeedButtonEigenverbrauch", "Tavrino - Darstellung der Eigenverbrauchsregelung", "Eigenverbrauch"},
+        {"", "Tavrino - Landkarte", "Solaradressen"},
+    };
+    for (const auto& c : cases) {
+        if (*c.Button) {
+            window.findChild<QToolButton*>(c.Button)->click();
+        } else {
+            for (QAction* action : window.findChildren<QAction*>())
+                if (action->text() == "Solar&adressen")
+                    action->trigger();
+        }
+        EXPECT_EQ(window.windowTitle(), c.Caption);
+        TBaseFrame* page = window.FrameFactory()->CurrentFrame();
+        ASSERT_NE(page, nullptr) << c.Caption;
+        auto* note = page->findChild<QLabel*>("LabelModulInVorbereitung");
+        ASSERT_NE(note, nullptr) << c.Caption;
+        EXPECT_TRUE(note->isVisible()) << c.Caption;
+        EXPECT_TRUE(note->text().contains(c.Module)) << c.Caption;
+        EXPECT_TRUE(note->text().contains("vorbereitet")) << c.Caption;
+        QStringList pressed;
+        for (QToolButton* button : window.findChildren<QToolButton*>())
+            if (button->isChecked() && button->isVisible())
+                pressed << button->objectName();
+        EXPECT_EQ(pressed, *c.Button ? QStringList{c.Button} : QStringList{}) << c.Caption;
+    }
+    EXPECT_EQ(window.FrameFactory()->History().size(), 7) << "overview, two modules, the three address frames and the map again";
+}
+
+TEST(MainWindow, KnownModulesAndTheHistory)
 {
     TMainForm1 window;
     window.show();
     TFrameFactory& factory = *window.FrameFactory();
-    EXPECT_FALSE(factory.ShowFrame(1610));
-    ShowSolarAddresses(factory);
-    EXPECT_EQ(factory.History().size(), 1);
     EXPECT_TRUE(factory.ShowFrame(1110));
     EXPECT_EQ(window.windowTitle(), "Tavrino - Software Kremonta pro");
     window.UpdateActions();
@@ -174,6 +221,109 @@ TEST(MainWindow, HouseMenuItemsOpenTheHouseModuleOnTheirPage)
     EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheetDruckansicht");
     window.UpdateActions();
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButtonHaus3D")->isChecked());
+}
+
+TEST(MainWindow, StatusBarShowsTheShortPartOfAHintAndCtrlQQuits)
+{
+    TMainForm1 window;
+    window.show();
+    const struct {
+        const char* Tip;
+        const char* Shown;
+    } cases[] = {
+        {"Logo Kremonta pro 2010|Orbelk GmbH, Tavrino-Bildgenerator", "Logo Kremonta pro 2010"},
+        {"Programm beenden", "Programm beenden"},
+        {"|nur lang", ""},
+    };
+    for (const auto& c : cases) {
+        QStatusTipEvent tip(QString::fromUtf8(c.Tip));
+        QApplication::sendEvent(&window, &tip);
+        EXPECT_EQ(window.statusBar()->currentMessage(), QString::fromUtf8(c.Shown)) << c.Tip;
+    }
+    EXPECT_EQ(Action(window, "FileExit1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+TEST(QtTranslation, QtsOwnTextsAreGerman)
+{
+    ASSERT_TRUE(InstallQtTranslation(QLocale(QLocale::German, QLocale::Germany)))
+        << "Qt's German translation (qt6-translations-l10n) is missing";
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+    EXPECT_EQ(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText), "Strg+P");
+}
+
+namespace {
+// Points the settings store at another place for one test.
+class StorePlace {
+public:
+    explicit StorePlace(const QString& configFolder)
+        : Saved(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", configFolder.toUtf8());
+    }
+    ~StorePlace() { qputenv("XDG_CONFIG_HOME", Saved); }
+
+private:
+    QByteArray Saved;
+};
+} // namespace
+
+// A store that cannot be written: one message at start naming the file, the first-run panel
+// never stays, the close ends normally without a second message, and the next start does not
+// repeat the first run.
+TEST(MainWindow, UnwritableStoreIsReportedOnceAtStartAndTheProgramRunsOn)
+{
+    const struct {
+        const char* Label;
+        std::function<void(const QString& config)> Prepare;
+    } cases[] = {
+        {"config folder is a file",
+         [](const QString& config) {
+             QFile file(config);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         }},
+        {"store file is a folder",
+         [](const QString& config) { QDir().mkpath(config + "/Orbelk/Tavrino/registry.sqlite3"); }},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString config = dir.filePath("config");
+        c.Prepare(config);
+        StorePlace place(config);
+        for (int start = 1; start <= 2; ++start) {
+            InstallFreshTestDialogs();
+            {
+                TMainForm1 window;
+                window.show();
+                EXPECT_FALSE(window.findChild<QWidget*>("PanelInstallation")->isVisible()) << c.Label;
+                EXPECT_EQ(window.windowTitle(), "Tavrino - Übersicht") << c.Label;
+                EXPECT_NO_THROW(window.close()) << c.Label;
+            }
+            ASSERT_EQ(TestDialogs().Messages.size(), 1u) << c.Label << " start " << start << ": "
+                                                         << TestDialogs().MessageTexts().join("; ").toStdString();
+            EXPECT_TRUE(TestDialogs().Messages[0].text.contains(MKremontaRegistry::DefaultDatabasePath())) << c.Label;
+        }
+    }
+}
+
+// The store breaks while the program runs: the close still stores what it can, ends normally
+// and says so once, not once per frame.
+TEST(MainWindow, StoreThatFailsAtTheCloseIsReportedOnce)
+{
+    TMainForm1 window;
+    window.show();
+    window.FrameFactory()->ShowFrame(1600);
+    const QString path = MKremontaRegistry::DefaultDatabasePath();
+    ASSERT_TRUE(QFile::rename(path, path + ".weg"));
+    QFile::remove(path + "-wal");
+    QFile::remove(path + "-shm");
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_NO_THROW(window.close());
+    ASSERT_EQ(TestDialogs().Messages.size(), 1u) << TestDialogs().MessageTexts().join("; ").toStdString();
+    EXPECT_TRUE(TestDialogs().Messages[0].text.startsWith("Die Einstellungen konnten nicht gespeichert werden."));
+    EXPECT_TRUE(TestDialogs().Messages[0].text.contains(QDir::toNativeSeparators(path)));
+    QDir(path).removeRecursively();
+    QFile::rename(path + ".weg", path);
 }
 
 TEST(MainWindow, PromotionalNoteShowsWhileTheMouseIsOverTheKremontaButton)
@@ -258,12 +408,82 @@ TEST(ProgramEnd, TerminationSignalSavesTheSettings)
     EXPECT_EQ(store.ReadInteger("overview", "BackImageID", 0), 3140) << "frames stored their settings";
 }
 
-TEST(ProgramStart, HelpAndVersionAnswerOnTheConsole)
+// A logout while the start-up waits in a message box (the project file's message, a store that
+// cannot be written) still ends the program at once through its close path.
+TEST(ProgramEnd, TerminationWhileAStartUpMessageWaitsEndsTheProgramNormally)
+{
+    const struct {
+        const char* Label;
+        QStringList Arguments;
+        std::function<void(const QTemporaryDir& home)> Prepare;
+        bool StoresSettings;
+    } cases[] = {
+        {"project file message", {"projekt.kr"}, [](const QTemporaryDir&) {}, true},
+        {"config folder is a file", {},
+         [](const QTemporaryDir& home) {
+             QFile file(home.filePath("config"));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         false},
+        {"store file is a folder", {},
+         [](const QTemporaryDir& home) { QDir().mkpath(home.filePath("config/Orbelk/Tavrino/registry.sqlite3")); },
+         false},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir home;
+        c.Prepare(home);
+        QProcess program;
+        program.setProcessEnvironment(ProgramEnvironment(home));
+        program.start(TAVRINO_BINARY, c.Arguments);
+        ASSERT_TRUE(program.waitForStarted(10000)) << c.Label;
+        // Time for the start-up to reach its message box.
+        QThread::msleep(4000);
+        program.terminate();
+        ASSERT_TRUE(program.waitForFinished(10000)) << c.Label << ": the logout must not hang";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.Label;
+        EXPECT_EQ(program.exitCode(), 0) << c.Label;
+        if (c.StoresSettings) {
+            MKremontaRegistry store(home.filePath("config/Orbelk/Tavrino/registry.sqlite3"));
+            EXPECT_EQ(store.ReadInteger("overview", "BackImageID", 0), 3140) << c.Label;
+        }
+    }
+}
+
+// A modal dialog open at the logout closes as cancelled, its loop returns, and nothing later
+// waits for a click.
+TEST(ProgramEnd, SessionEndClosesAnOpenModalDialogAndStopsWaiting)
+{
+    MTerminationHandler termination;
+    QDialog dialog;
+    QTimer::singleShot(0, &termination, [&termination] { termination.EndSession(); });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(termination.SessionEnded());
+    EXPECT_TRUE(MDialogs::IsUnattended());
+    MQtDialogs dialogs;
+    int colour = 0x123456;
+    EXPECT_FALSE(dialogs.ChooseColor(colour));
+    EXPECT_EQ(colour, 0x123456);
+    EXPECT_FALSE(dialogs.Confirm("Weiter?"));
+    QDialog later;
+    EXPECT_EQ(dialogs.ExecModal(later), QDialog::Rejected);
+    dialogs.ShowMessage("Nur in der Fehlerausgabe", MDialogs::MessageKind::Error);
+    // The session's end also told every future loop to return at once; the application's own
+    // loop resets that for the tests that follow.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+TEST(ProgramStart, HelpAndVersionAnswerOnTheConsoleWithoutADisplay)
 {
     QTemporaryDir home;
     for (const char* option : {"--help", "--version"}) {
         QProcess program;
-        program.setProcessEnvironment(ProgramEnvironment(home));
+        QProcessEnvironment environment = ProgramEnvironment(home);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        program.setProcessEnvironment(environment);
         program.start(TAVRINO_BINARY, {option});
         ASSERT_TRUE(program.waitForFinished(20000));
         EXPECT_EQ(program.exitCode(), 0);
