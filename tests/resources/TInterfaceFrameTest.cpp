@@ -34,8 +34,12 @@ using Op = MRecordingPdfEngine::Op;
 constexpr qint64 Hour = 3600;
 constexpr qint64 Day = 24 * Hour;
 
-const QString ReportFailedText =
-    QStringLiteral("Report Erstellung nicht möglich, bitte schließen Sie einige Fenster.");
+// The message when no numbered PDF name could be opened, naming the folder.
+QString ReportFailedText(const QString& folder)
+{
+    return QStringLiteral("Report Erstellung nicht möglich, bitte schließen Sie einige Fenster.\nOrdner: ")
+           + QDir::toNativeSeparators(QDir::cleanPath(folder));
+}
 const QString DefaultConnect1 = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=");
 const QString DefaultConnect2 =
     QStringLiteral(";Mode=ReadWrite|Share Deny None;Persist Security Info=False");
@@ -386,14 +390,42 @@ TEST_F(InterfaceFrameTest, ExistingTemporaryFolderIsReturnedUnchanged)
     EXPECT_EQ(Frame.TempPath, Work.path());
 }
 
-TEST_F(InterfaceFrameTest, MissingTemporaryFolderFallsBackToTheSharedOneWhenItExists)
+// Anyone can create the shared folder in the system's temporary folder: it is used only when
+// the user's own folder cannot be made and the shared one is this user's alone.
+TEST_F(InterfaceFrameTest, TheSharedTemporaryFolderIsUsedOnlyWhenOwnAndPrivate)
 {
     const QString shared = QDir::tempPath() + QStringLiteral("/Orbelk/Tavrino/tmp/");
-    ASSERT_TRUE(QDir().mkpath(shared));
-    Frame.TempPath = WorkPath(QStringLiteral("weg/"));
-    EXPECT_EQ(Frame.TempFolder(), shared);
-    EXPECT_EQ(Frame.TempPath, shared);
-    EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("/Orbelk/Tavrino/Tmp")));
+    const QString own = DataFolder() + QStringLiteral("/Orbelk/Tavrino/Tmp/");
+    const QFileDevice::Permissions privateRights = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions openRights = privateRights | QFileDevice::WriteGroup | QFileDevice::WriteOther
+                                               | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const struct {
+        const char* Label;
+        QString Stored;
+        bool OwnPossible;
+        QFileDevice::Permissions SharedRights; // no rights: no shared folder
+        QString Expected;                      // empty: the user is asked (and cancels)
+    } cases[] = {
+        {"own folder first, also beside a private shared one", QString(), true, privateRights, own},
+        {"own folder first beside an open shared one", QString(), true, openRights, own},
+        {"stored open shared folder is replaced", shared, true, openRights, own},
+        {"no own folder: the private shared one", QString(), false, privateRights, shared},
+        {"no own folder and an open shared one: asked", QString(), false, openRights, QString()},
+    };
+    for (const auto& c : cases) {
+        RemovePath(DataFolder() + QStringLiteral("/Orbelk"));
+        RemovePath(SystemTemp.path() + QStringLiteral("/Orbelk"));
+        if (!c.OwnPossible)
+            WriteFile(DataFolder() + QStringLiteral("/Orbelk"), "kein Ordner");
+        ASSERT_TRUE(QDir().mkpath(shared));
+        ASSERT_TRUE(QFile::setPermissions(shared, c.SharedRights));
+        InstallFreshTestDialogs();
+        Frame.TempPath = c.Stored;
+        const QString expected = c.Expected.isEmpty() ? QDir::tempPath() + QLatin1Char('/') : c.Expected;
+        EXPECT_EQ(Frame.TempFolder(), expected) << c.Label;
+        EXPECT_EQ(TestDialogs().SaveSuggestions.size(), c.Expected.isEmpty() ? 1 : 0) << c.Label;
+    }
+    RemovePath(DataFolder() + QStringLiteral("/Orbelk"));
 }
 
 TEST_F(InterfaceFrameTest, MissingOrEmptyTemporaryFolderBecomesTheUsersTmpFolder)
@@ -507,6 +539,19 @@ TEST_F(InterfaceFrameTest, MissingSourceFailsAndKeepsTheArchive)
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Orbelk.mdb")});
     }
     EXPECT_TRUE(TestDialogs().Messages.empty()) << "archiving fails silently";
+}
+
+// A pipe given as the database name would block the close on the copy; only regular files count.
+TEST_F(InterfaceFrameTest, ADatabaseNameThatIsNoRegularFileIsNotArchived)
+{
+    const QString pipe = WorkPath(QStringLiteral("Orbelk.mdb"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mkfifo"), {pipe}), 0);
+    for (const QString& name : {pipe, WorkPath()}) {
+        Frame.OrbelkDatabase = name;
+        Frame.DatabaseArchivPath = WorkPath(QStringLiteral("Archiv"));
+        EXPECT_FALSE(Frame.ArchiveDatabase(true)) << name.toStdString();
+        EXPECT_TRUE(QDir(WorkPath(QStringLiteral("Archiv"))).isEmpty()) << name.toStdString();
+    }
 }
 
 TEST_F(InterfaceFrameTest, AFreshCopyIsNotReplacedAtTheNextClose)
@@ -669,7 +714,9 @@ TEST_F(InterfaceFrameTest, PdfGivesUpAfterSixtyFiveAttemptsWithOneMessage)
 
         EXPECT_EQ(Frame.BeginPdf(c.BaseName), nullptr) << c.Label;
 
-        EXPECT_EQ(TestDialogs().MessageTexts(), QStringList{ReportFailedText}) << c.Label;
+        EXPECT_EQ(TestDialogs().MessageTexts(),
+                  QStringList{ReportFailedText(QFileInfo(WorkPath(c.BaseName)).absolutePath())})
+            << c.Label;
         EXPECT_EQ(Frame.PdfEngine().FileName(), WorkPath(c.BaseName + YearText() + QStringLiteral("_65.pdf")))
             << c.Label << ": the last attempt is the 65th";
         EXPECT_FALSE(Frame.PdfEngine().IsDocumentStarted()) << c.Label;
@@ -847,8 +894,24 @@ TEST_F(InterfaceFrameTest, ImageDumpStopsWhenNoDocumentBegins)
     Frame.ImageDump();
 
     EXPECT_TRUE(pdf->Calls().empty());
-    EXPECT_EQ(TestDialogs().MessageTexts(), QStringList{ReportFailedText});
+    EXPECT_EQ(TestDialogs().MessageTexts(), QStringList{ReportFailedText(WorkPath())});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(InterfaceFrameTest, ImageDumpReportsAFileThatCouldNotBeWritten)
+{
+    MRecordingPdfEngine* pdf = UseRecordingEngine();
+    pdf->SetEndDocFails(true);
+    Frame.InitInterface();
+    Frame.TempPath = WorkPath();
+
+    Frame.ImageDump();
+
+    const QString file = QDir::toNativeSeparators(WorkPath(QStringLiteral("Interfacedokument.pdf") + YearText() + "_1.pdf"));
+    EXPECT_EQ(TestDialogs().MessageTexts(),
+              QStringList{QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden. Bitte prüfen Sie, ob der "
+                                         "Datenträger voll oder der Ordner schreibgeschützt ist.")
+                              .arg(file)});
 }
 
 TEST_F(InterfaceFrameTest, ImageDumpWritesARealPdf)
