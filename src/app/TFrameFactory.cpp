@@ -10,11 +10,11 @@
 namespace {
 // Modules whose frames are not built yet: a page that says so instead of a blank one.
 constexpr MPendingModule PendingModules[] = {
-    {1610, "PV-Ertragsberechnung", "Berechnung des Ertrages einer PV-Anlage", "PV-Ertrag"},
-    {1620, "Darstellung der Eigenverbrauchsregelung", "Darstellung der Eigenverbrauchsregelung", "Eigenverbrauch"},
-    {4400, "Branchenbuch", "Unternehmen der regenerativen Energietechnik im Branchenbuch", "Solaradressen"},
-    {4450, "Landkarte", "Geographische Informationen", "Solaradressen"},
-    {6100, "Adressverwaltung", "Verwaltung eigener Adressen", "Solaradressen"},
+    {1610, "PV-Ertragsberechnung", "Berechnung des Ertrages einer PV-Anlage", "PV-Ertrag", "pvertrag"},
+    {1620, "Darstellung der Eigenverbrauchsregelung", "Darstellung der Eigenverbrauchsregelung", "Eigenverbrauch", "eigenverbrauch"},
+    {4400, "Branchenbuch", "Unternehmen der regenerativen Energietechnik im Branchenbuch", "Solaradressen", "geo"},
+    {4450, "Landkarte", "Geographische Informationen", "Solaradressen", "geo"},
+    {6100, "Adressverwaltung", "Verwaltung eigener Adressen", "Solaradressen", "geo"},
 };
 } // namespace
 

@@ -375,6 +375,9 @@ void TMainForm1::showEvent(QShowEvent* event)
     if (!Shown) {
         Shown = true;
         FormShow();
+        // The window is mapped only after this event: what may wait for a click over it runs
+        // once the event loop has shown and painted it.
+        QTimer::singleShot(0, this, &TMainForm1::FinishStart);
     }
 }
 
@@ -402,6 +405,13 @@ void TMainForm1::FormShow()
     Factory->SetCurrentFrame(Factory->FindFrame(1100));
     Factory->ShowFrame(1100);
     SpeedButtonUebersicht->setChecked(true);
+    UpdateActions();
+}
+
+void TMainForm1::FinishStart()
+{
+    if (Closed)
+        return;
     EvaluateCommandLine();
     if (!StoreWritable)
         ReportUnwritableStore();

@@ -50,6 +50,8 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    // The start-up's second half: start switches, first run, store report.
+    void FinishStart();
     void FormClose();
     void FormDestroy();
     void LoadMainSettings();

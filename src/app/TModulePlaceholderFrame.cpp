@@ -1,5 +1,6 @@
 #include "app/TModulePlaceholderFrame.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -20,6 +21,11 @@ void TModulePlaceholderFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame,
 
     auto* layout = new QVBoxLayout(PanelMain());
     layout->setContentsMargins(48, 48, 48, 48);
+    layout->addStretch(1);
+    auto* icon = new QLabel(PanelMain());
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/toolbar/%1.svg").arg(QLatin1String(Module.Icon))).pixmap(96, 96));
+    layout->addWidget(icon);
     auto* note = new QLabel(PanelMain());
     note->setObjectName(QStringLiteral("LabelModulInVorbereitung"));
     note->setAlignment(Qt::AlignCenter);
@@ -30,4 +36,5 @@ void TModulePlaceholderFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame,
                                  "steht in einer der nächsten Versionen von Tavrino zur Verfügung.</p>")
                       .arg(QString::fromUtf8(Module.ModuleName).toHtmlEscaped()));
     layout->addWidget(note);
+    layout->addStretch(1);
 }

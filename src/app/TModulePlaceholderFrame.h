@@ -11,6 +11,7 @@ struct MPendingModule {
     const char* FrameName;   // caption: "Tavrino - <name>"
     const char* Description;
     const char* ModuleName;  // as on the tool bar and in the menu
+    const char* Icon;        // the module's tool-bar icon, ":/icons/toolbar/<Icon>.svg"
 };
 
 class TModulePlaceholderFrame : public TBaseFrame {

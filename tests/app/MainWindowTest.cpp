@@ -55,6 +55,7 @@ TEST(MainWindow, StartShowsTheOverviewAndTheFirstRunStoresTheMainSettings)
     {
         TMainForm1 window;
         window.show();
+        QCoreApplication::processEvents(); // the start-up's second half
         EXPECT_EQ(window.windowTitle(), "Tavrino - Übersicht");
         ASSERT_NE(window.FrameFactory(), nullptr);
         EXPECT_EQ(window.FrameFactory()->FrameCount(), 1);
@@ -113,6 +114,7 @@ TEST_P(CommandLine, OnlyTheFirstArgumentIsExaminedWithExactWords)
     const CommandLineCase& c = GetParam();
     TMainForm1 window({QString::fromUtf8(c.Argument), "FrameDump"});
     window.show();
+    QCoreApplication::processEvents(); // the start-up's second half
     if (*c.Message)
         EXPECT_EQ(TestDialogs().MessageTexts(), QStringList{QString::fromUtf8(c.Message)});
     else
@@ -295,6 +297,7 @@ TEST(MainWindow, UnwritableStoreIsReportedOnceAtStartAndTheProgramRunsOn)
             {
                 TMainForm1 window;
                 window.show();
+                QCoreApplication::processEvents(); // the start-up's second half
                 EXPECT_FALSE(window.findChild<QWidget*>("PanelInstallation")->isVisible()) << c.Label;
                 EXPECT_EQ(window.windowTitle(), "Tavrino - Übersicht") << c.Label;
                 EXPECT_NO_THROW(window.close()) << c.Label;
@@ -312,6 +315,7 @@ TEST(MainWindow, StoreThatFailsAtTheCloseIsReportedOnce)
 {
     TMainForm1 window;
     window.show();
+    QCoreApplication::processEvents(); // the start-up's second half
     window.FrameFactory()->ShowFrame(1600);
     const QString path = MKremontaRegistry::DefaultDatabasePath();
     ASSERT_TRUE(QFile::rename(path, path + ".weg"));
