@@ -29,6 +29,13 @@ bool IsCorruptionError(const QSqlError& error)
     return code == QLatin1String("26") || code == QLatin1String("11");
 }
 
+// SQLite's result codes for a database that another connection holds locked.
+bool IsBusyError(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
+}
+
 QString NextConnectionName()
 {
     static std::atomic<int> counter{0};
@@ -197,7 +204,18 @@ bool MKremontaRegistry::IsWritable()
 {
     if (!Shared->IsOpen)
         Shared->IsOpen = Shared->Open();
-    return Shared->IsOpen && Shared->BeginWriting();
+    if (!Shared->IsOpen)
+        return false;
+    if (Shared->InTransaction)
+        return true;
+    QSqlDatabase db = Shared->Database();
+    QSqlError error;
+    if (Exec(db, QStringLiteral("BEGIN IMMEDIATE"), &error)) {
+        Shared->InTransaction = true;
+        return true;
+    }
+    // Another instance writing at this moment does not make the store read-only.
+    return IsBusyError(error);
 }
 
 bool MKremontaRegistry::Connection::BeginWriting()

@@ -330,4 +330,20 @@ TEST_F(SettingsStore, OnlyAStoreThatOpensAndTakesAWriteIsWritable)
         EXPECT_EQ(store.IsWritable(), c.Writable) << c.Label;
     }
     EXPECT_TRUE(TestDialogs().Messages.empty()) << "nothing was damaged";
+
+    // Another instance in the middle of a write: busy, not read-only.
+    const QString shared = dir.filePath("fresh/registry.sqlite3");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(shared);
+        ASSERT_TRUE(other.open());
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        MKremontaRegistry store(shared);
+        EXPECT_TRUE(store.IsWritable()) << "a busy store";
+        lock.exec(QStringLiteral("ROLLBACK"));
+        lock.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
 }
