@@ -5,6 +5,7 @@
 #include "platform/MAlignLayout.h"
 #include "platform/MColorSwatch.h"
 #include "platform/MImageControl.h"
+#include "platform/MNumberField.h"
 #include "platform/MUpDown.h"
 #include "shell/TBaseFrame.h"
 
@@ -166,6 +167,7 @@ QWidget* TPapierHausForm::BuildHouseGroup(QWidget* parent)
     EditElevation = new QLineEdit(pitch);
     EditElevation->setObjectName(QStringLiteral("EditElevation"));
     EditElevation->setFixedWidth(40);
+    ElevationField = new MNumberField(EditElevation, 0, 60, 30);
     pitchLayout->addWidget(TrackBarElevation, 1);
     pitchLayout->addWidget(EditElevation);
     pitchLayout->addWidget(NewLabel(pitch, QStringLiteral("°")));

@@ -11,6 +11,7 @@
 
 class MColorSwatch;
 class MImageControl;
+class MNumberField;
 class MUpDown;
 class QCheckBox;
 class QComboBox;
@@ -61,6 +62,7 @@ public:
     MEditSpin Laenge, Breite, Hoehe, UeberstandX, UeberstandY;
     QSlider* TrackBarElevation = nullptr;  // pitch 0..60
     QLineEdit* EditElevation = nullptr;
+    MNumberField* ElevationField = nullptr;  // a typed pitch 0..60, taken on Enter or leaving
     std::array<MColourControls, PapierHaus::ColourCount> Colours;
     QPushButton* ButtonZurDachplanung = nullptr;
 

@@ -17,6 +17,7 @@
 #include "platform/MColorSwatch.h"
 #include "platform/MDialogs.h"
 #include "platform/MImageControl.h"
+#include "platform/MNumberField.h"
 #include "platform/MUpDown.h"
 #include "shell/MRoofPlannerContract.h"
 #include "shell/TBaseFrameFactory.h"
@@ -44,7 +45,7 @@ using namespace PapierHaus;
 namespace {
 const QString Section = QStringLiteral("PapierHaus");
 
-// The stored defaults of a fresh installation, also what a dimension that does not convert becomes.
+// The stored defaults of a fresh installation.
 const PaperHouseParameters Defaults;
 
 QString Numbered(const char* name, int index)
@@ -52,14 +53,11 @@ QString Numbered(const char* name, int index)
     return QString::fromLatin1(name) + QString::number(index + 1);
 }
 
-double ParsedOr(const QLineEdit* edit, double fallback)
+// A stored dimension, or on a fresh installation its default in whole metres, as the up-downs
+// have always shown it; a stored value comes back as the user typed it, decimals included.
+double StoredDimension(MKremontaRegistry& store, const QString& key, double fallback)
 {
-    try {
-        const double value = ParseNumber(edit->text());
-        return std::isfinite(value) ? value : fallback;
-    } catch (const std::exception&) {
-        return fallback;
-    }
+    return store.ReadFloat(Section, key, near(fallback));
 }
 
 QImage LoadPicture(const QString& fileName)
@@ -147,27 +145,29 @@ void TPapierHausFrame::ConnectControls()
 {
     TPapierHausForm& ui = *Ui;
     for (MEditSpin* editSpin : {&ui.Laenge, &ui.Breite, &ui.Hoehe, &ui.UeberstandX, &ui.UeberstandY})
-        connect(editSpin->Edit, &QLineEdit::textChanged, this, [this] { EditHausLaengeChange(); });
+        connect(editSpin->Spin, &MUpDown::ValueChanged, this, [this] { EditHausLaengeChange(); });
     connect(ui.TrackBarElevation, &QSlider::valueChanged, this, [this] { TrackBarElevationChange(); });
     connect(ui.EditElevation, &QLineEdit::textChanged, this, [this] {
         if (Initialised)
             House.DachNeigung = Ui->TrackBarElevation->value();
     });
+    connect(ui.EditElevation, &QLineEdit::editingFinished, this, [this] { EditElevationFinished(); });
     connect(ui.TrackBarMasstab, &QSlider::valueChanged, this, [this] { TrackBarMasstabChange(); });
     connect(ui.SpeedButtonZusaetzlich, &QToolButton::toggled, this, [this] { SpeedButtonZusaetzlichClick(); });
     connect(ui.PageControlDetails, &QTabWidget::currentChanged, this, [this] { Ui->SpeedButtonZusaetzlich->setChecked(true); });
     connect(ui.ComboBoxSeitenformat, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ComputePageSize(); });
 
-    connect(ui.Laschenwinkel.Edit, &QLineEdit::textChanged, this, [this] {
+    // Typed or stepped, the flap inputs take effect at once.
+    connect(ui.Laschenwinkel.Spin, &MUpDown::ValueChanged, this, [this] {
         if (!Initialised)
             return;
         House.FlapAngle = Ui->Laschenwinkel.Spin->Position();
         PaintBoxHausPaint();
     });
-    connect(ui.Laschengroesse.Spin, &MUpDown::Clicked, this, [this](int position) {
+    connect(ui.Laschengroesse.Spin, &MUpDown::ValueChanged, this, [this] {
         if (!Initialised)
             return;
-        House.FlapSize = position;
+        House.FlapSize = Ui->Laschengroesse.Spin->Position();
         PaintBoxHausPaint();
     });
     for (const DetailEntry& entry : PapierHaus::Details)
@@ -243,11 +243,11 @@ void TPapierHausFrame::LoadHouseSettings()
         Portrait = store.ReadBool(Section, QStringLiteral("Seitenausrichtung"), false);
         ComputePageSize();
 
-        House.Hauslaenge = store.ReadFloat(Section, QStringLiteral("Hauslaenge"), Defaults.Hauslaenge);
-        House.Hausbreite = store.ReadFloat(Section, QStringLiteral("Hausbreite"), Defaults.Hausbreite);
-        House.Haushoehe = store.ReadFloat(Section, QStringLiteral("Haushoehe"), Defaults.Haushoehe);
-        House.DachUeberstandX = store.ReadFloat(Section, QStringLiteral("DachUeberstandX"), Defaults.DachUeberstandX);
-        House.DachUeberstandY = store.ReadFloat(Section, QStringLiteral("DachUeberstandY"), Defaults.DachUeberstandY);
+        House.Hauslaenge = StoredDimension(store, QStringLiteral("Hauslaenge"), Defaults.Hauslaenge);
+        House.Hausbreite = StoredDimension(store, QStringLiteral("Hausbreite"), Defaults.Hausbreite);
+        House.Haushoehe = StoredDimension(store, QStringLiteral("Haushoehe"), Defaults.Haushoehe);
+        House.DachUeberstandX = StoredDimension(store, QStringLiteral("DachUeberstandX"), Defaults.DachUeberstandX);
+        House.DachUeberstandY = StoredDimension(store, QStringLiteral("DachUeberstandY"), Defaults.DachUeberstandY);
 
         ui.TrackBarElevation->setValue(store.ReadInteger(Section, QStringLiteral("DachNeigung"), 30));
         House.DachNeigung = ui.TrackBarElevation->value();
@@ -266,11 +266,12 @@ void TPapierHausFrame::LoadHouseSettings()
         LoadDetails(store, Section);
         LoadDoors(store, Section);
 
-        ui.Laenge.Spin->SetPosition(near(House.Hauslaenge));
-        ui.Breite.Spin->SetPosition(near(House.Hausbreite));
-        ui.Hoehe.Spin->SetPosition(near(House.Haushoehe));
-        ui.UeberstandX.Spin->SetPosition(near(House.DachUeberstandX));
-        ui.UeberstandY.Spin->SetPosition(near(House.DachUeberstandY));
+        // The edits keep the stored numbers; a value outside a field's range is brought into it.
+        ui.Laenge.Spin->SetValue(House.Hauslaenge);
+        ui.Breite.Spin->SetValue(House.Hausbreite);
+        ui.Hoehe.Spin->SetValue(House.Haushoehe);
+        ui.UeberstandX.Spin->SetValue(House.DachUeberstandX);
+        ui.UeberstandY.Spin->SetValue(House.DachUeberstandY);
 
         LoadWallSides(store, Section);
     } catch (const std::exception&) {
@@ -479,11 +480,13 @@ void TPapierHausFrame::EditHausLaengeChange()
 {
     if (!Initialised)
         return;
-    House.Hauslaenge = ParsedOr(Ui->Laenge.Edit, Defaults.Hauslaenge);
-    House.Hausbreite = ParsedOr(Ui->Breite.Edit, Defaults.Hausbreite);
-    House.Haushoehe = ParsedOr(Ui->Hoehe.Edit, Defaults.Haushoehe);
-    House.DachUeberstandX = ParsedOr(Ui->UeberstandX.Edit, Defaults.DachUeberstandX);
-    House.DachUeberstandY = ParsedOr(Ui->UeberstandY.Edit, Defaults.DachUeberstandY);
+    // The fields hold the last valid number each: text that is none, or one outside the
+    // range, is marked at its field and changes nothing here.
+    House.Hauslaenge = Ui->Laenge.Spin->Value();
+    House.Hausbreite = Ui->Breite.Spin->Value();
+    House.Haushoehe = Ui->Hoehe.Spin->Value();
+    House.DachUeberstandX = Ui->UeberstandX.Spin->Value();
+    House.DachUeberstandY = Ui->UeberstandY.Spin->Value();
     Ui->LabelDachGiebelseite->setText(Format(QStringLiteral("Dach Giebelseite: %1.1f m"), {RoofSlopeLength()}));
     Ui->LabelDachTraufeseite->setText(Format(QStringLiteral("Dach Traufeseite: %1.1f m"), {RoofEaveLength()}));
     PaintBoxHausPaint();
@@ -497,6 +500,15 @@ void TPapierHausFrame::TrackBarElevationChange()
     // Also when the edit already showed this number and so reported no change.
     House.DachNeigung = Ui->TrackBarElevation->value();
     EditHausLaengeChange();
+}
+
+void TPapierHausFrame::EditElevationFinished()
+{
+    // A typed pitch moves the slider, which does the rest; text that is no pitch stays marked.
+    if (!Initialised || !Ui->ElevationField->IsValid())
+        return;
+    Ui->TrackBarElevation->setValue(near(Ui->ElevationField->Value()));
+    Ui->EditElevation->setText(QString::number(Ui->TrackBarElevation->value()));
 }
 
 void TPapierHausFrame::TrackBarMasstabChange()

@@ -51,10 +51,12 @@ public:
     void SaveHouseSettings();
 
     // --- Handlers.
-    // The five dimension edits: parse them (a text that does not convert takes its default),
+    // The five dimension fields: take their numbers (the last valid one of each),
     // recompute the roof lengths and their labels, repaint.
     void EditHausLaengeChange();
     void TrackBarElevationChange();
+    // The pitch edit: a typed whole number 0 .. 60 moves the slider.
+    void EditElevationFinished();
     void TrackBarMasstabChange();
     void SpeedButtonZusaetzlichClick();
     void ComboBoxWaendeClick();

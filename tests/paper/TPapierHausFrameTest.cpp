@@ -129,19 +129,85 @@ TEST_F(PaperHouseFrame, RoofSlopeFollowsTheStoredAndTheDraggedPitch)
     EXPECT_NEAR(Frame->RoofSlopeLength(), 3.5 / std::cos(20 * M_PI / 180) + 1.0, 1e-12);
 }
 
-TEST_F(PaperHouseFrame, TypedDimensionsAreParsedAndBadTextTakesItsDefault)
+// A typed number counts as typed, a dot with one or two digits as the decimal separator; text
+// that is no number in the field's range is marked at the field and the last valid value stays.
+TEST_F(PaperHouseFrame, TypedDimensionsCountAndBadTextIsMarkedKeepingTheLastValue)
 {
     Create();
-    Ui().Laenge.Edit->setText(QStringLiteral("12,5"));
+    QLineEdit* length = Ui().Laenge.Edit;
+    length->setText(QStringLiteral("12,5"));
     EXPECT_DOUBLE_EQ(Frame->HouseLength(), 12.5);
     EXPECT_DOUBLE_EQ(Frame->RoofEaveLength(), 14.5);
-    Ui().Laenge.Edit->setText(QStringLiteral("abc"));
-    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 10.0);
-    Ui().Breite.Edit->setText(QString());
-    EXPECT_DOUBLE_EQ(Frame->HouseWidth(), 7.2);
-    EXPECT_DOUBLE_EQ(Frame->HouseHeight(), 6.0) << "the other values are still read";
+    length->setText(QStringLiteral("11.5"));
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 11.5) << "not 115";
+    EXPECT_TRUE(length->toolTip().isEmpty());
+
+    const char* const rejected[] = {"abc", "", "1e9", "16", "1,5"};
+    for (const char* text : rejected) {
+        length->setText(QString::fromUtf8(text));
+        EXPECT_DOUBLE_EQ(Frame->HouseLength(), 11.5) << text;
+        EXPECT_EQ(length->toolTip(), QStringLiteral("Bitte eine Zahl zwischen 2 und 15 eingeben")) << text;
+        EXPECT_FALSE(length->styleSheet().isEmpty()) << "a red frame at " << text;
+    }
+    EXPECT_DOUBLE_EQ(Frame->HouseHeight(), 6.0) << "the other values are untouched";
     ASSERT_NE(Frame->Building(), nullptr);
-    EXPECT_DOUBLE_EQ(Frame->Building()->GebaeudeBreite, 7.2);
+    EXPECT_DOUBLE_EQ(Frame->Building()->GebaudeLaenge, 11.5) << "the preview keeps the last valid length";
+    length->setText(QStringLiteral("14"));
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 14.0);
+    EXPECT_TRUE(length->toolTip().isEmpty()) << "the hint goes with the fault";
+    EXPECT_TRUE(length->styleSheet().isEmpty());
+}
+
+// The up-downs step from the number the edit shows, typed or stored, and report it.
+TEST_F(PaperHouseFrame, UpDownsStepFromTheTypedNumber)
+{
+    Create();
+    TPapierHausForm& ui = const_cast<TPapierHausForm&>(Ui());
+    ui.Laenge.Edit->setText(QStringLiteral("14"));
+    ui.Laenge.Spin->StepBy(1);
+    EXPECT_EQ(ui.Laenge.Edit->text(), "15");
+    ui.Laenge.Spin->StepBy(1);
+    EXPECT_EQ(ui.Laenge.Edit->text(), "15") << "the range ends at 15";
+    ui.Laenge.Edit->setText(QStringLiteral("12,5"));
+    ui.Laenge.Spin->StepBy(-1);
+    EXPECT_EQ(ui.Laenge.Edit->text(), QStringLiteral("11,5")) << "whole metres from the typed number";
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 11.5);
+
+    ui.Laschenwinkel.Edit->setText(QStringLiteral("90"));
+    EXPECT_EQ(Frame->FlapAngle(), 90);
+    ui.Laschengroesse.Edit->setText(QStringLiteral("12"));
+    EXPECT_EQ(Frame->FlapSize(), 12) << "typed without a click";
+    ui.Laschengroesse.Spin->StepBy(1);
+    EXPECT_EQ(Frame->FlapSize(), 13);
+    ui.Laschenwinkel.Edit->setText(QStringLiteral("abc"));
+    ui.Laschenwinkel.Spin->StepBy(-1);
+    EXPECT_EQ(Frame->FlapAngle(), 89) << "from the last valid angle";
+    Destroy();
+    MKremontaRegistry store;
+    EXPECT_EQ(store.ReadInteger(Section, QStringLiteral("LaschenGroesse"), -1), 13);
+    EXPECT_EQ(store.ReadInteger(Section, QStringLiteral("LaschenWinkel"), -1), 89);
+}
+
+// A pitch typed beside the slider is taken on Enter or leaving the field.
+TEST_F(PaperHouseFrame, TypedPitchMovesTheSlider)
+{
+    Create();
+    QLineEdit* pitch = const_cast<QLineEdit*>(Ui().EditElevation);
+    pitch->setText(QStringLiteral("45"));
+    emit pitch->editingFinished();
+    EXPECT_EQ(Ui().TrackBarElevation->value(), 45);
+    EXPECT_EQ(Frame->Pitch(), 45);
+    EXPECT_NEAR(Frame->RoofSlopeLength(), 3.5 / std::cos(M_PI / 4) + 1.0, 1e-12);
+    pitch->setText(QStringLiteral("12,6"));
+    emit pitch->editingFinished();
+    EXPECT_EQ(Frame->Pitch(), 13);
+    EXPECT_EQ(pitch->text(), "13") << "a whole number of degrees";
+    for (const char* text : {"61", "abc"}) {
+        pitch->setText(QString::fromUtf8(text));
+        emit pitch->editingFinished();
+        EXPECT_EQ(Frame->Pitch(), 13) << text;
+        EXPECT_EQ(pitch->toolTip(), QStringLiteral("Bitte eine Zahl zwischen 0 und 60 eingeben")) << text;
+    }
 }
 
 TEST_F(PaperHouseFrame, ScalePresetSetsTheScaleAndClosesThePanel)
@@ -196,7 +262,7 @@ TEST_F(PaperHouseFrame, StoredValuesOutsideTheControlRangesAreClamped)
         store.WriteInteger(Section, QStringLiteral("TuerPosition1"), -40);
         store.WriteFloat(Section, QStringLiteral("SockelHoehe"), 99999.0);
         store.WriteFloat(Section, QStringLiteral("Etagenhoehe"), -5.0);
-        store.WriteFloat(Section, QStringLiteral("Hauslaenge"), 400.0);
+        store.WriteFloat(Section, QStringLiteral("Hauslaenge"), 1e9);
         store.WriteInteger(Section, QStringLiteral("Wandstruktur"), 99);
         store.WriteInteger(Section, QStringLiteral("Seitenformat"), -3);
     }
@@ -206,6 +272,7 @@ TEST_F(PaperHouseFrame, StoredValuesOutsideTheControlRangesAreClamped)
     EXPECT_DOUBLE_EQ(Frame->DetailValue(Detail::Sockel), 1200.0);
     EXPECT_DOUBLE_EQ(Frame->DetailValue(Detail::Etage), 0.0);
     EXPECT_EQ(Ui().Laenge.Edit->text(), "15") << "the spin's range";
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 15.0);
     EXPECT_EQ(Ui().ComboBoxWaende->currentIndex(), 13);
     EXPECT_EQ(Ui().ComboBoxSeitenformat->currentIndex(), -1) << "no entry of the list";
     EXPECT_DOUBLE_EQ(Frame->PageWidthMm(), 297.0) << "any other index is the base sheet";
@@ -361,15 +428,22 @@ TEST_F(PaperHouseFrame, WallStructurePapersTheWallsAndNoneTakesTheTextureAway)
     EXPECT_FALSE(Frame->WallPicture(0).isNull()) << "the wall pictures themselves stay";
 }
 
-TEST_F(PaperHouseFrame, StoredFractionalDimensionsComeBackRoundedThroughTheSpins)
+TEST_F(PaperHouseFrame, TypedDecimalsComeBackAtTheNextStart)
 {
-    {
-        MKremontaRegistry store;
-        store.WriteFloat(Section, QStringLiteral("Hauslaenge"), 11.4);
-    }
     Create();
-    EXPECT_EQ(Ui().Laenge.Edit->text(), "11");
-    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 11.0);
+    TPapierHausForm& ui = const_cast<TPapierHausForm&>(Ui());
+    ui.Laenge.Edit->setText(QStringLiteral("12,5"));
+    ui.Breite.Edit->setText(QStringLiteral("7.25"));
+    ui.UeberstandY.Edit->setText(QStringLiteral("0,4"));
+    const double slope = Frame->RoofSlopeLength();
+    Destroy();
+
+    Create();
+    EXPECT_EQ(Ui().Laenge.Edit->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(Ui().Breite.Edit->text(), QStringLiteral("7,25"));
+    EXPECT_EQ(Ui().UeberstandY.Edit->text(), QStringLiteral("0,4"));
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 12.5);
+    EXPECT_DOUBLE_EQ(Frame->RoofSlopeLength(), slope) << "the roof the planner reads is unchanged";
 }
 
 } // namespace
