@@ -18,6 +18,7 @@
 #include "platform/MDialogs.h"
 #include "platform/MImageControl.h"
 #include "platform/MNumberField.h"
+#include "platform/PictureFile.h"
 #include "platform/MUpDown.h"
 #include "shell/MRoofPlannerContract.h"
 #include "shell/TBaseFrameFactory.h"
@@ -26,7 +27,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -60,14 +60,6 @@ double StoredDimension(MKremontaRegistry& store, const QString& key, double fall
     return store.ReadFloat(Section, key, near(fallback));
 }
 
-QImage LoadPicture(const QString& fileName)
-{
-    if (fileName.isEmpty())
-        return QImage();
-    QImageReader reader(fileName);
-    reader.setAutoTransform(true);
-    return reader.read(); // a file that cannot be read leaves the picture empty
-}
 } // namespace
 
 TPapierHausFrame::TPapierHausFrame(QWidget* owner)
@@ -599,14 +591,14 @@ void TPapierHausFrame::WallPictureButtonClick(int wall)
     if (chosen.isEmpty())
         return;
     file = chosen;
-    WallPictures[static_cast<std::size_t>(wall)] = LoadPicture(file);
+    WallPictures[static_cast<std::size_t>(wall)] = ReadPictureFile(file);
     PaintBoxHausPaint();
 }
 
 void TPapierHausFrame::LoadPictures()
 {
     for (int wall = 0; wall < WallCount; ++wall)
-        WallPictures[static_cast<std::size_t>(wall)] = LoadPicture(WallPictureFiles[static_cast<std::size_t>(wall)]);
+        WallPictures[static_cast<std::size_t>(wall)] = ReadPictureFile(WallPictureFiles[static_cast<std::size_t>(wall)]);
 }
 
 void TPapierHausFrame::PresetButtonClick(int index)
