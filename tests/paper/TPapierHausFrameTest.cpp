@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QStandardItemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -252,6 +254,24 @@ TEST_F(PaperHouseFrame, NorthAmericanLegalLandscape)
     MKremontaRegistry store;
     EXPECT_EQ(store.ReadString(Section, QStringLiteral("Seitenformattyp"), QString()), QStringLiteral("nordamerikanisch"))
         << "the family is read, never written";
+}
+
+TEST_F(PaperHouseFrame, PageSizeSeparatorCannotBeChosenAndKeepsTheIndexes)
+{
+    Create();
+    QComboBox* list = const_cast<QComboBox*>(Ui().ComboBoxSeitenformat);
+    ASSERT_EQ(list->count(), 8);
+    EXPECT_EQ(list->itemText(7), QStringLiteral("A3 Plus"));
+    const auto* model = qobject_cast<const QStandardItemModel*>(list->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->item(6)->isSelectable());
+    EXPECT_FALSE(model->item(6)->isEnabled());
+    EXPECT_TRUE(list->itemText(6).isEmpty()) << "a line, not dashes";
+    list->setCurrentIndex(5);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &down);
+    EXPECT_EQ(list->currentIndex(), 7) << "the arrow key steps over the separator";
+    EXPECT_DOUBLE_EQ(Frame->PageWidthMm(), 483.0) << "A3 Plus, landscape";
 }
 
 TEST_F(PaperHouseFrame, StoredValuesOutsideTheControlRangesAreClamped)
