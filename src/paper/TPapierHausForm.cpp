@@ -1,6 +1,7 @@
 #include "paper/TPapierHausForm.h"
 
 #include "graphics/MPaintBox.h"
+#include "paper/ScaleLegend.h"
 #include "paper/WallStructureTable.h"
 #include "platform/MAlignLayout.h"
 #include "platform/MColorSwatch.h"
@@ -216,9 +217,9 @@ void TPapierHausForm::BuildInputPanel(QWidget* parent)
     TrackBarMasstab = NewSlider(PanelEingaben, QStringLiteral("TrackBarMasstab"), Qt::Horizontal, 22, 350);
     TrackBarMasstab->setTickInterval(2);
     TrackBarMasstab->setMinimumWidth(360);
-    auto* hint = NewLabel(PanelEingaben,
-                          QStringLiteral("1:40                       1:144                                                         1:350 "));
+    auto* hint = new MScaleLegend(TrackBarMasstab, {40, 144, 350}, PanelEingaben);
     hint->setObjectName(QStringLiteral("LabelMasstabHinweis"));
+    LegendMasstab = hint;
     scaleColumn->addWidget(LabelMasstab);
     scaleColumn->addWidget(TrackBarMasstab);
     scaleColumn->addWidget(hint);

@@ -12,6 +12,7 @@
 class MColorSwatch;
 class MImageControl;
 class MNumberField;
+class MScaleLegend;
 class MUpDown;
 class QCheckBox;
 class QComboBox;
@@ -71,6 +72,7 @@ public:
     QToolButton* SpeedButtonZusaetzlich = nullptr; // "Detaileingaben"
     QLabel* LabelMasstab = nullptr;
     QSlider* TrackBarMasstab = nullptr;             // 22..350
+    MScaleLegend* LegendMasstab = nullptr;          // "1:40", "1:144", "1:350" at their values
     QPushButton* ButtonMasstabsauswahl = nullptr;
     QComboBox* ComboBoxSeitenformat = nullptr;
     QTabWidget* PageControlDetails = nullptr;

@@ -625,16 +625,12 @@ void TPapierHausFrame::ButtonZurDachplanungClick()
 
 void TPapierHausFrame::UpdateNetExtent()
 {
-    // The paint box grows with the net (right and lower edge plus a flap and a margin), so a
-    // large house at a large scale is scrolled to, not cut off; capped so that no input makes the
-    // picture behind it huge.
-    const PaperHouseParameters net = NetParameters().Bounded();
-    const NetTransform screen = NetTransform::Screen(ScreenPxPerMmValue, net.Massstab);
-    const double margin = screen.FlapLeg(net.FlapSize) + 20.0;
-    const double width = screen.X(2.0 * (net.Hauslaenge + net.Hausbreite)) + margin;
-    const double height = screen.Y(-net.Hausbreite) + margin;
-    Ui->PaintBoxHaus->setMinimumSize(std::min(near(width), MaxNetExtent.width()),
-                                     std::min(near(height), MaxNetExtent.height()));
+    // The paint box grows with the net, so a large house at a large scale is scrolled to, not cut
+    // off. The inputs' ranges bound it (about 9300 x 6000 pixels for the largest house at
+    // 1 : 22); the cap only guards against a net no input can make.
+    const QSize extent = NetScreenExtent(NetParameters(), ScreenPxPerMmValue);
+    Ui->PaintBoxHaus->setMinimumSize(std::min(extent.width(), MaxNetExtent.width()),
+                                     std::min(extent.height(), MaxNetExtent.height()));
 }
 
 void TPapierHausFrame::PaintNet()

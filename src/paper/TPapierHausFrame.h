@@ -27,8 +27,8 @@ class TPapierHausFrame : public TBaseFrame, public MHouseFrameContract {
     Q_OBJECT
 public:
     static constexpr int FrameIdPapierHaus = PaperHouseFrameId;
-    // The net's paint box never grows beyond this (pixels).
-    static constexpr QSize MaxNetExtent{4000, 3000};
+    // The net's paint box never grows beyond this (pixels); the largest net the inputs allow fits.
+    static constexpr QSize MaxNetExtent{12000, 8000};
 
     explicit TPapierHausFrame(QWidget* owner);
     ~TPapierHausFrame() override;

@@ -5,6 +5,8 @@
 #include "paper/TPapierHausFrame.h"
 
 #include "common/MKremontaRegistry.h"
+#include "graphics/MPaintBox.h"
+#include "paper/ScaleLegend.h"
 #include "paper/WallPicture.h"
 #include "plant/MGebaeudeRep.h"
 #include "plant/TGraphic3DFrame.h"
@@ -224,6 +226,40 @@ TEST_F(PaperHouseFrame, ScalePresetSetsTheScaleAndClosesThePanel)
     EXPECT_NEAR(Frame->PaperMmPerMetre(), 4.545, 0.0005);
     EXPECT_EQ(Ui().LabelMasstab->text(), QStringLiteral("Maßstab:   1 : 220"));
     EXPECT_FALSE(Ui().PanelMasstaebe->isVisibleTo(Frame));
+}
+
+// At 1 : 22 the net is far larger than the window: the paint box holds all of it (the fourth
+// wall and the second gable too), so scrolling reaches every part.
+TEST_F(PaperHouseFrame, TheWholeNetIsReachableAtTheLargestScales)
+{
+    Create();
+    TPapierHausForm& ui = const_cast<TPapierHausForm&>(Ui());
+    ui.Laenge.Edit->setText(QStringLiteral("15"));
+    ui.Breite.Edit->setText(QStringLiteral("12"));
+    ui.Hoehe.Edit->setText(QStringLiteral("10"));
+    for (int scale : {22, 24}) {
+        ui.TrackBarMasstab->setValue(scale);
+        const QSize box = ui.PaintBoxHaus->minimumSize();
+        const double pxPerMetre = Frame->ScreenPxPerMetre();
+        EXPECT_GT(box.width(), 40 + 2 * (15 + 12) * pxPerMetre) << scale;
+        EXPECT_GT(box.height(), (10 + 12 + 6 * std::tan(M_PI / 6)) * pxPerMetre) << scale;
+    }
+}
+
+// The legend's labels stand under the slider's handle at their values.
+TEST_F(PaperHouseFrame, ScaleLegendLabelsStandAtTheirValues)
+{
+    Create();
+    Host.resize(1280, 860);
+    Host.show();
+    QApplication::processEvents();
+    const MScaleLegend& legend = *Ui().LegendMasstab;
+    const int at40 = legend.ValueX(40), at144 = legend.ValueX(144), at350 = legend.ValueX(350);
+    ASSERT_GT(at350, at40);
+    EXPECT_NEAR(double(at144 - at40) / (at350 - at40), (144.0 - 40) / (350 - 40), 0.02);
+    EXPECT_NEAR(double(legend.ValueX(22)), legend.mapFromGlobal(Ui().TrackBarMasstab->mapToGlobal(QPoint(0, 0))).x(), 20)
+        << "the slider's left end";
+    EXPECT_LE(legend.LabelLeft(350) + legend.fontMetrics().horizontalAdvance(QStringLiteral("1:350")), legend.width());
 }
 
 TEST_F(PaperHouseFrame, DetailInputsChangeThePanelHeightAndTheScreenScale)
