@@ -6,7 +6,6 @@
 #include "graphics/MPaintBox.h"
 #include "graphics/MVirtualView.h"
 #include "paper/NetDrawing.h"
-#include "paper/NetTransform.h"
 #include "paper/TPapierHausForm.h"
 #include "paper/WallPicture.h"
 #include "paper/WallTexture.h"
@@ -37,7 +36,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 using namespace PapierHaus;
