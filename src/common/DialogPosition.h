@@ -6,9 +6,9 @@
 
 class QWidget;
 
-// Moves `dialog` to the stored position (defaults when nothing is stored). A position that lies
-// on no connected screen is ignored, so the dialog never opens where nobody can see it; Qt then
-// places it over its parent window.
+// Moves `dialog` to the stored position (defaults when nothing is stored). A position beyond the
+// desktop's edges is brought back onto it, so the title bar stays in reach; one that still lies on
+// no connected screen (a gap between screens) is ignored and Qt places the dialog over its parent.
 void RestoreDialogPosition(QWidget& dialog, const QString& section, int defaultLeft, int defaultTop);
 // Writes the dialog's current position.
 void StoreDialogPosition(const QWidget& dialog, const QString& section);

@@ -5,9 +5,8 @@
 #include "graphics/MVirtualView.h"
 #include "platform/MCanvas.h"
 #include "platform/MPdfEngine.h"
+#include "platform/PictureFile.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QRectF>
 
 #include <algorithm>
@@ -69,9 +68,7 @@ MBackPlaneRep::MBackPlaneRep(MBaseStructur* ownerList, double x, double y, int t
 
 void MBackPlaneRep::LoadPicture()
 {
-    QImageReader reader(FileName);
-    reader.setDecideFormatFromContent(true); // a JPEG named .bmp is still a JPEG
-    Picture = reader.read();
+    Picture = ReadPictureFile(FileName);
     PictureLoaded = !Picture.isNull();
 }
 
@@ -85,7 +82,7 @@ MBaseRep* MBackPlaneRep::Clone(MBaseStructur& target) const
 void MBackPlaneRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)
 {
     FileName = store.ReadString(section, KeyFileName, QString());
-    if (!FileName.isEmpty() && QFileInfo(FileName).isFile())
+    if (!FileName.isEmpty())
         LoadPicture();
 }
 

@@ -80,7 +80,7 @@ void MMoveIA::MoveSelection(MSelectionList& selection, double dx, double dy)
     for (MBaseRep* rep : selection)
         rep->MoveBy(dx, dy);
     selection.MoveTrackersBy(dx, dy);
-    Frame->Redraw();
+    Frame->PlanChanged();
 }
 
 void MMoveIA::DrawOutlines(const MBaseStructur& selection, MVirtualView& view, double dx, double dy)

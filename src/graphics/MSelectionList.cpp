@@ -46,6 +46,12 @@ void MSelectionList::MoveTrackersBy(double dx, double dy)
         tracker.MoveBy(dx, dy);
 }
 
+void MSelectionList::UpdateTrackers()
+{
+    if (!Trackers.empty())
+        RebuildTrackers();
+}
+
 void MSelectionList::DrawAll(MVirtualView& view)
 {
     if (IsEmpty() || !view.Canvas)

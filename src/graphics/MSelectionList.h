@@ -30,6 +30,9 @@ public:
     int PointOutsideSelection(double x, double y) const;
     // Moves the handles with the selected representations, which the caller moves.
     void MoveTrackersBy(double dx, double dy);
+    // After the selected representations changed their size or place by other means: the handles
+    // follow their bounding box now. A selection shown without handles stays without.
+    void UpdateTrackers();
 
     // The frame around the selection's bounding box, HandleSize pixels outside it, then the
     // handles; the canvas pen and brush are restored afterwards. An empty selection draws

@@ -6,6 +6,7 @@
 #include "graphics/MBaseInteractorStack.h"
 #include "graphics/MModelRep.h"
 #include "graphics/MPaintBox.h"
+#include "graphics/MPlanChangeListener.h"
 #include "graphics/MScrollBox.h"
 #include "graphics/MSelectionList.h"
 #include "graphics/MVirtualView.h"
@@ -280,9 +281,9 @@ void TBaseGraphicFrame::ActionEigenschaftenExecute()
     {
         TRepEigenschaftenDlg dialog(window());
         dialog.Init(Factory(), *Selection);
-        if (MDialogs::Instance().ExecModal(dialog) == QDialog::Accepted && Selection->Count() == 1) {
-            // Selecting anew rebuilds the handles around changed sizes.
-            Selection->SelectOnly(Selection->GetRep(0));
+        if (MDialogs::Instance().ExecModal(dialog) == QDialog::Accepted) {
+            PlanChanged();
+            return;
         }
     }
     Paint();
@@ -303,6 +304,15 @@ void TBaseGraphicFrame::ActionRepLoeschenExecute()
     // The owning module shows properties of the selection; it must not keep showing a
     // representation that is gone.
     SelectionChanged();
+    PlanChanged();
+}
+
+void TBaseGraphicFrame::PlanChanged()
+{
+    Selection->UpdateTrackers();
+    Paint();
+    if (auto* listener = dynamic_cast<MPlanChangeListener*>(OwnerFrame()))
+        listener->PlanChanged();
 }
 
 QString TBaseGraphicFrame::SavePictureFolder() const

@@ -86,6 +86,10 @@ public:
     void SetCursor(Qt::CursorShape cursor);
     Qt::CursorShape GetCursor() const;
     void Redraw() { Paint(); }
+    // After the user changed the plan (moved, deleted, changed properties): the handles follow
+    // the selection, the drawing is redone, and the owner frame hears of it when it is an
+    // MPlanChangeListener.
+    void PlanChanged();
 
     // Selection changes that repaint when something visible changed.
     void ClearSelection();

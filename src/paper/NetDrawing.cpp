@@ -16,6 +16,8 @@ namespace {
 // Upper bounds of the window raster, so that tiny storeys or windows cannot flood the drawing.
 constexpr int MaxStoreys = 120;
 constexpr int MaxWindowColumns = 64;
+// Pixels kept free around the net on the paint box.
+constexpr double NetScreenMargin = 20.0;
 // Slanted edges shorter than this (metres) are taken as vertical.
 constexpr double VerticalEdgeLimit = 0.0001;
 
@@ -29,6 +31,9 @@ public:
     virtual void Rectangle(QPointF a, QPointF b) = 0;
     virtual void Polygon(const QList<QPointF>& points) = 0;
     virtual void Picture(QPointF a, QPointF b, const QImage& picture) = 0;
+    // The outline of the rectangle Rectangle(a, b) draws, as a closed line over whatever lies
+    // inside it.
+    virtual void Outline(QPointF a, QPointF b) = 0;
 };
 
 class CanvasSurface : public NetSurface {
@@ -55,6 +60,13 @@ public:
                                    QSize(std::abs(q.x() - p.x()), std::abs(q.y() - p.y()))),
                              picture);
     }
+    void Outline(QPointF a, QPointF b) override
+    {
+        // A rectangle's outline runs through its last included column and row.
+        const int left = std::min(near(a.x()), near(b.x())), right = std::max(near(a.x()), near(b.x())) - 1;
+        const int top = std::min(near(a.y()), near(b.y())), bottom = std::max(near(a.y()), near(b.y())) - 1;
+        m_canvas.Polyline({{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}});
+    }
 
 private:
     MCanvas& m_canvas;
@@ -69,6 +81,10 @@ public:
     void Picture(QPointF a, QPointF b, const QImage& picture) override
     {
         m_pdf.StretchDraw(QRectF(a, b).normalized(), picture);
+    }
+    void Outline(QPointF a, QPointF b) override
+    {
+        m_pdf.Polyline({a, QPointF(b.x(), a.y()), b, QPointF(a.x(), b.y()), a});
     }
 
 private:
@@ -97,6 +113,9 @@ public:
             m_surface.Picture(m_t.Point(x, y), m_t.Point(x + w, y + h), face.Picture);
         if (face.Elements)
             Elements(face);
+        // The fold lines around the wall last, so that neither its picture nor its plinth hides
+        // them.
+        m_surface.Outline(m_t.Point(x, y), m_t.Point(x + w, y + h));
         WallFlaps(face);
     }
 
@@ -251,11 +270,31 @@ void PdfDrawGable(MPdfEngine& pdf, const PaperHouseParameters& house, const NetT
     NetFacePainter(bounded, page, surface).Gable(gable, std::nullopt);
 }
 
+NetTransform NetScreenTransform(const PaperHouseParameters& house, double screenPxPerMm)
+{
+    const PaperHouseParameters b = house.Bounded();
+    const NetTransform screen = NetTransform::Screen(screenPxPerMm, b.Massstab);
+    const double gableHeight = std::abs(b.Hausbreite / 2) * std::tan(Radians(b.DachNeigung));
+    // A flap reaches at most its leg beyond its edge.
+    const double reach = screen.FlapLeg(b.FlapSize);
+    const double top = screen.Y(b.Haushoehe + gableHeight) - reach;
+    const double left = screen.X(0) - reach;
+    return screen.Shifted(left < 0 ? std::ceil(-left) : 0, top < 0 ? std::ceil(-top) : 0);
+}
+
+QSize NetScreenExtent(const PaperHouseParameters& house, double screenPxPerMm)
+{
+    const PaperHouseParameters b = house.Bounded();
+    const NetTransform screen = NetScreenTransform(b, screenPxPerMm);
+    const double margin = screen.FlapLeg(b.FlapSize) + NetScreenMargin;
+    return QSize(near(screen.X(2.0 * (b.Hauslaenge + b.Hausbreite)) + margin), near(screen.Y(-b.Hausbreite) + margin));
+}
+
 void DrawNet(MCanvas& canvas, const PaperHouseParameters& house, const std::array<QImage, 4>& wallPictures,
              double screenPxPerMm)
 {
     const PaperHouseParameters bounded = house.Bounded();
-    const NetTransform screen = NetTransform::Screen(screenPxPerMm, bounded.Massstab);
+    const NetTransform screen = NetScreenTransform(bounded, screenPxPerMm);
     CanvasSurface surface(canvas);
     NetFacePainter painter(bounded, screen, surface);
     for (const WallFace& wall : HouseNetWalls(bounded, wallPictures))

@@ -11,6 +11,7 @@
 #include "paper/PaperHouseParameters.h"
 
 #include <QImage>
+#include <QSize>
 #include <array>
 
 class MCanvas;
@@ -27,7 +28,14 @@ void DrawGable(MCanvas& canvas, const PaperHouseParameters& house, const NetTran
 // The same on paper; the triangle is filled with the brush colour the caller has set.
 void PdfDrawGable(MPdfEngine& pdf, const PaperHouseParameters& house, const NetTransform& page, const GableFace& gable);
 
-// The whole net on the paint box: four walls, the floor (in the wall colour) and both gables,
+// The paint box's transform for the net: NetTransform::Screen, moved down (and right) just
+// enough that the gables of a tall house at a large scale and the flaps of the largest size stay
+// inside the paint box's top (and left) edge, so the whole net can always be scrolled to.
+NetTransform NetScreenTransform(const PaperHouseParameters& house, double screenPxPerMm);
+// The paint box size that holds the whole net: its right and lower edges plus a flap and a margin.
+QSize NetScreenExtent(const PaperHouseParameters& house, double screenPxPerMm);
+
+// The whole net on the paint box (placed by NetScreenTransform): four walls, the floor (in the wall colour) and both gables,
 // at `screenPxPerMm` (ScreenPxPerMmDetailsClosed or ScreenPxPerMmDetailsOpen). The roof is not
 // part of the screen net. The caller fills the background first.
 void DrawNet(MCanvas& canvas, const PaperHouseParameters& house, const std::array<QImage, 4>& wallPictures,

@@ -29,6 +29,11 @@ NetTransform NetTransform::Pdf(int scale, double originXMm, double originYMm)
     return NetTransform(1.0, PaperMmPerMetre(scale), originXMm, originYMm, false);
 }
 
+NetTransform NetTransform::Shifted(double dx, double dy) const
+{
+    return NetTransform(m_unitsPerMm, m_unitsPerMetre, m_originX + dx, m_originY + dy, m_wholeUnits);
+}
+
 double NetTransform::X(double x) const
 {
     const double scaled = x * m_unitsPerMetre;

@@ -19,6 +19,9 @@ public:
     // Surface units of a flap leg of `flapSizeMm` paper millimetres.
     double FlapLeg(int flapSizeMm) const { return flapSizeMm * m_unitsPerMm; }
 
+    // The same transform with its origin moved by (dx, dy) surface units.
+    NetTransform Shifted(double dx, double dy) const;
+
     double OriginX() const { return m_originX; }
     double OriginY() const { return m_originY; }
     double UnitsPerMetre() const { return m_unitsPerMetre; }

@@ -1,10 +1,12 @@
 #include "paper/TPapierHausForm.h"
 
 #include "graphics/MPaintBox.h"
+#include "paper/ScaleLegend.h"
 #include "paper/WallStructureTable.h"
 #include "platform/MAlignLayout.h"
 #include "platform/MColorSwatch.h"
 #include "platform/MImageControl.h"
+#include "platform/MNumberField.h"
 #include "platform/MUpDown.h"
 #include "shell/TBaseFrame.h"
 
@@ -53,6 +55,19 @@ QSlider* NewSlider(QWidget* parent, const QString& name, Qt::Orientation orienta
 QLabel* NewLabel(QWidget* parent, const QString& text)
 {
     return new QLabel(text, parent);
+}
+
+// `content` in a scroll area without frame or background of its own: on a small screen the
+// controls keep their sizes and texts and the area scrolls.
+QScrollArea* Scrolled(QWidget* content, const QString& name)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(name);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    return scroll;
 }
 
 QWidget* EditWithUnit(const MEditSpin& editSpin, const QString& unit)
@@ -110,8 +125,15 @@ MColourControls TPapierHausForm::NewColour(QWidget* parent, const ColourEntry& e
 
 void TPapierHausForm::BuildLeftPanel(TBaseFrame& frame)
 {
-    QFrame* left = frame.PanelLeft();
-    left->resize(LeftPanelWidth, left->height());
+    QFrame* panel = frame.PanelLeft();
+    panel->resize(LeftPanelWidth, panel->height());
+    // On a low screen the inputs keep their sizes and the panel scrolls.
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QWidget;
+    QScrollArea* scroll = Scrolled(left, QStringLiteral("ScrollBoxGebaeudemodellierung"));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelLayout->addWidget(scroll);
     auto* layout = new QVBoxLayout(left);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
@@ -166,6 +188,7 @@ QWidget* TPapierHausForm::BuildHouseGroup(QWidget* parent)
     EditElevation = new QLineEdit(pitch);
     EditElevation->setObjectName(QStringLiteral("EditElevation"));
     EditElevation->setFixedWidth(40);
+    ElevationField = new MNumberField(EditElevation, 0, 60, 30);
     pitchLayout->addWidget(TrackBarElevation, 1);
     pitchLayout->addWidget(EditElevation);
     pitchLayout->addWidget(NewLabel(pitch, QStringLiteral("°")));
@@ -213,14 +236,15 @@ void TPapierHausForm::BuildInputPanel(QWidget* parent)
     LabelMasstab->setObjectName(QStringLiteral("LabelMasstab"));
     TrackBarMasstab = NewSlider(PanelEingaben, QStringLiteral("TrackBarMasstab"), Qt::Horizontal, 22, 350);
     TrackBarMasstab->setTickInterval(2);
-    TrackBarMasstab->setMinimumWidth(360);
-    auto* hint = NewLabel(PanelEingaben,
-                          QStringLiteral("1:40                       1:144                                                         1:350 "));
+    // Narrow enough that the row fits a 1024-pixel screen; the slider takes any room left.
+    TrackBarMasstab->setMinimumWidth(220);
+    auto* hint = new MScaleLegend(TrackBarMasstab, {40, 144, 350}, PanelEingaben);
     hint->setObjectName(QStringLiteral("LabelMasstabHinweis"));
+    LegendMasstab = hint;
     scaleColumn->addWidget(LabelMasstab);
     scaleColumn->addWidget(TrackBarMasstab);
     scaleColumn->addWidget(hint);
-    top->addLayout(scaleColumn);
+    top->addLayout(scaleColumn, 1);
     ButtonMasstabsauswahl = new QPushButton(QStringLiteral("Maßstabsauswahl"), PanelEingaben);
     ButtonMasstabsauswahl->setObjectName(QStringLiteral("ButtonMasstabsauswahl"));
     top->addWidget(ButtonMasstabsauswahl);
@@ -228,16 +252,19 @@ void TPapierHausForm::BuildInputPanel(QWidget* parent)
     top->addWidget(NewLabel(PanelEingaben, QStringLiteral("Seitengröße:")));
     ComboBoxSeitenformat = new QComboBox(PanelEingaben);
     ComboBoxSeitenformat->setObjectName(QStringLiteral("ComboBoxSeitenformat"));
-    ComboBoxSeitenformat->setMinimumContentsLength(22);
+    // Wide enough for the European sizes; the open list shows the longer North American ones.
+    ComboBoxSeitenformat->setMinimumContentsLength(14);
+    ComboBoxSeitenformat->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     top->addWidget(ComboBoxSeitenformat);
-    top->addStretch(1);
     layout->addLayout(top);
 
     PageControlDetails = new QTabWidget(PanelEingaben);
     PageControlDetails->setObjectName(QStringLiteral("PageControlDetails"));
-    PageControlDetails->addTab(BuildSettingsTab(), QStringLiteral("Einstellungen"));
-    PageControlDetails->addTab(BuildDetailsTab(), QStringLiteral("Fenster, Türen, Farben"));
-    PageControlDetails->addTab(BuildWallsTab(), QStringLiteral("Wände"));
+    PageControlDetails->addTab(Scrolled(BuildSettingsTab(), QStringLiteral("ScrollBoxEinstellungen")),
+                               QStringLiteral("Einstellungen"));
+    PageControlDetails->addTab(Scrolled(BuildDetailsTab(), QStringLiteral("ScrollBoxFensterTuerenFarben")),
+                               QStringLiteral("Fenster, Türen, Farben"));
+    PageControlDetails->addTab(Scrolled(BuildWallsTab(), QStringLiteral("ScrollBoxWaende")), QStringLiteral("Wände"));
     PageControlDetails->addTab(BuildWallSidesTab(), QStringLiteral("Hausseiten"));
     PageControlDetails->setTabVisible(3, false);
     PageControlDetails->setVisible(false);
@@ -299,7 +326,7 @@ QWidget* TPapierHausForm::BuildDetailsTab()
         doorLayout->addWidget(door.PositionLabel, wall, 3);
         doorLayout->addWidget(door.Position, wall, 4);
     }
-    doorLayout->setColumnMinimumWidth(4, 140);
+    doorLayout->setColumnMinimumWidth(4, 100);
     layout->addWidget(doors);
 
     auto* colours = new QGroupBox(QStringLiteral("Farben"), tab);

@@ -11,6 +11,8 @@
 
 class MColorSwatch;
 class MImageControl;
+class MNumberField;
+class MScaleLegend;
 class MUpDown;
 class QCheckBox;
 class QComboBox;
@@ -61,6 +63,7 @@ public:
     MEditSpin Laenge, Breite, Hoehe, UeberstandX, UeberstandY;
     QSlider* TrackBarElevation = nullptr;  // pitch 0..60
     QLineEdit* EditElevation = nullptr;
+    MNumberField* ElevationField = nullptr;  // a typed pitch 0..60, taken on Enter or leaving
     std::array<MColourControls, PapierHaus::ColourCount> Colours;
     QPushButton* ButtonZurDachplanung = nullptr;
 
@@ -69,6 +72,7 @@ public:
     QToolButton* SpeedButtonZusaetzlich = nullptr; // "Detaileingaben"
     QLabel* LabelMasstab = nullptr;
     QSlider* TrackBarMasstab = nullptr;             // 22..350
+    MScaleLegend* LegendMasstab = nullptr;          // "1:40", "1:144", "1:350" at their values
     QPushButton* ButtonMasstabsauswahl = nullptr;
     QComboBox* ComboBoxSeitenformat = nullptr;
     QTabWidget* PageControlDetails = nullptr;

@@ -6,7 +6,6 @@
 #include "graphics/MPaintBox.h"
 #include "graphics/MVirtualView.h"
 #include "paper/NetDrawing.h"
-#include "paper/NetTransform.h"
 #include "paper/TPapierHausForm.h"
 #include "paper/WallPicture.h"
 #include "paper/WallTexture.h"
@@ -17,6 +16,8 @@
 #include "platform/MColorSwatch.h"
 #include "platform/MDialogs.h"
 #include "platform/MImageControl.h"
+#include "platform/MNumberField.h"
+#include "platform/PictureFile.h"
 #include "platform/MUpDown.h"
 #include "shell/MRoofPlannerContract.h"
 #include "shell/TBaseFrameFactory.h"
@@ -25,7 +26,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -36,7 +36,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 using namespace PapierHaus;
@@ -44,7 +43,7 @@ using namespace PapierHaus;
 namespace {
 const QString Section = QStringLiteral("PapierHaus");
 
-// The stored defaults of a fresh installation, also what a dimension that does not convert becomes.
+// The stored defaults of a fresh installation.
 const PaperHouseParameters Defaults;
 
 QString Numbered(const char* name, int index)
@@ -52,24 +51,13 @@ QString Numbered(const char* name, int index)
     return QString::fromLatin1(name) + QString::number(index + 1);
 }
 
-double ParsedOr(const QLineEdit* edit, double fallback)
+// A stored dimension, or on a fresh installation its default in whole metres, as the up-downs
+// have always shown it; a stored value comes back as the user typed it, decimals included.
+double StoredDimension(MKremontaRegistry& store, const QString& key, double fallback)
 {
-    try {
-        const double value = ParseNumber(edit->text());
-        return std::isfinite(value) ? value : fallback;
-    } catch (const std::exception&) {
-        return fallback;
-    }
+    return store.ReadFloat(Section, key, near(fallback));
 }
 
-QImage LoadPicture(const QString& fileName)
-{
-    if (fileName.isEmpty())
-        return QImage();
-    QImageReader reader(fileName);
-    reader.setAutoTransform(true);
-    return reader.read(); // a file that cannot be read leaves the picture empty
-}
 } // namespace
 
 TPapierHausFrame::TPapierHausFrame(QWidget* owner)
@@ -147,27 +135,29 @@ void TPapierHausFrame::ConnectControls()
 {
     TPapierHausForm& ui = *Ui;
     for (MEditSpin* editSpin : {&ui.Laenge, &ui.Breite, &ui.Hoehe, &ui.UeberstandX, &ui.UeberstandY})
-        connect(editSpin->Edit, &QLineEdit::textChanged, this, [this] { EditHausLaengeChange(); });
+        connect(editSpin->Spin, &MUpDown::ValueChanged, this, [this] { EditHausLaengeChange(); });
     connect(ui.TrackBarElevation, &QSlider::valueChanged, this, [this] { TrackBarElevationChange(); });
     connect(ui.EditElevation, &QLineEdit::textChanged, this, [this] {
         if (Initialised)
             House.DachNeigung = Ui->TrackBarElevation->value();
     });
+    connect(ui.EditElevation, &QLineEdit::editingFinished, this, [this] { EditElevationFinished(); });
     connect(ui.TrackBarMasstab, &QSlider::valueChanged, this, [this] { TrackBarMasstabChange(); });
     connect(ui.SpeedButtonZusaetzlich, &QToolButton::toggled, this, [this] { SpeedButtonZusaetzlichClick(); });
     connect(ui.PageControlDetails, &QTabWidget::currentChanged, this, [this] { Ui->SpeedButtonZusaetzlich->setChecked(true); });
     connect(ui.ComboBoxSeitenformat, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ComputePageSize(); });
 
-    connect(ui.Laschenwinkel.Edit, &QLineEdit::textChanged, this, [this] {
+    // Typed or stepped, the flap inputs take effect at once.
+    connect(ui.Laschenwinkel.Spin, &MUpDown::ValueChanged, this, [this] {
         if (!Initialised)
             return;
         House.FlapAngle = Ui->Laschenwinkel.Spin->Position();
         PaintBoxHausPaint();
     });
-    connect(ui.Laschengroesse.Spin, &MUpDown::Clicked, this, [this](int position) {
+    connect(ui.Laschengroesse.Spin, &MUpDown::ValueChanged, this, [this] {
         if (!Initialised)
             return;
-        House.FlapSize = position;
+        House.FlapSize = Ui->Laschengroesse.Spin->Position();
         PaintBoxHausPaint();
     });
     for (const DetailEntry& entry : PapierHaus::Details)
@@ -243,11 +233,11 @@ void TPapierHausFrame::LoadHouseSettings()
         Portrait = store.ReadBool(Section, QStringLiteral("Seitenausrichtung"), false);
         ComputePageSize();
 
-        House.Hauslaenge = store.ReadFloat(Section, QStringLiteral("Hauslaenge"), Defaults.Hauslaenge);
-        House.Hausbreite = store.ReadFloat(Section, QStringLiteral("Hausbreite"), Defaults.Hausbreite);
-        House.Haushoehe = store.ReadFloat(Section, QStringLiteral("Haushoehe"), Defaults.Haushoehe);
-        House.DachUeberstandX = store.ReadFloat(Section, QStringLiteral("DachUeberstandX"), Defaults.DachUeberstandX);
-        House.DachUeberstandY = store.ReadFloat(Section, QStringLiteral("DachUeberstandY"), Defaults.DachUeberstandY);
+        House.Hauslaenge = StoredDimension(store, QStringLiteral("Hauslaenge"), Defaults.Hauslaenge);
+        House.Hausbreite = StoredDimension(store, QStringLiteral("Hausbreite"), Defaults.Hausbreite);
+        House.Haushoehe = StoredDimension(store, QStringLiteral("Haushoehe"), Defaults.Haushoehe);
+        House.DachUeberstandX = StoredDimension(store, QStringLiteral("DachUeberstandX"), Defaults.DachUeberstandX);
+        House.DachUeberstandY = StoredDimension(store, QStringLiteral("DachUeberstandY"), Defaults.DachUeberstandY);
 
         ui.TrackBarElevation->setValue(store.ReadInteger(Section, QStringLiteral("DachNeigung"), 30));
         House.DachNeigung = ui.TrackBarElevation->value();
@@ -266,11 +256,12 @@ void TPapierHausFrame::LoadHouseSettings()
         LoadDetails(store, Section);
         LoadDoors(store, Section);
 
-        ui.Laenge.Spin->SetPosition(near(House.Hauslaenge));
-        ui.Breite.Spin->SetPosition(near(House.Hausbreite));
-        ui.Hoehe.Spin->SetPosition(near(House.Haushoehe));
-        ui.UeberstandX.Spin->SetPosition(near(House.DachUeberstandX));
-        ui.UeberstandY.Spin->SetPosition(near(House.DachUeberstandY));
+        // The edits keep the stored numbers; a value outside a field's range is brought into it.
+        ui.Laenge.Spin->SetValue(House.Hauslaenge);
+        ui.Breite.Spin->SetValue(House.Hausbreite);
+        ui.Hoehe.Spin->SetValue(House.Haushoehe);
+        ui.UeberstandX.Spin->SetValue(House.DachUeberstandX);
+        ui.UeberstandY.Spin->SetValue(House.DachUeberstandY);
 
         LoadWallSides(store, Section);
     } catch (const std::exception&) {
@@ -284,7 +275,15 @@ void TPapierHausFrame::FillPageSizeList()
     const int index = list->currentIndex();
     const QSignalBlocker blocker(list);
     list->clear();
-    list->addItems(PageSizeTexts(Family));
+    const QStringList texts = PageSizeTexts(Family);
+    for (int i = 0; i < texts.size(); ++i) {
+        // The dashes between the sizes are a separator line that cannot be chosen; it keeps its
+        // place, so the stored indexes of the entries after it keep their meaning.
+        if (texts[i].count(QLatin1Char('-')) == texts[i].size())
+            list->insertSeparator(i);
+        else
+            list->addItem(texts[i]);
+    }
     list->setCurrentIndex(std::max(index, 0));
 }
 
@@ -479,11 +478,13 @@ void TPapierHausFrame::EditHausLaengeChange()
 {
     if (!Initialised)
         return;
-    House.Hauslaenge = ParsedOr(Ui->Laenge.Edit, Defaults.Hauslaenge);
-    House.Hausbreite = ParsedOr(Ui->Breite.Edit, Defaults.Hausbreite);
-    House.Haushoehe = ParsedOr(Ui->Hoehe.Edit, Defaults.Haushoehe);
-    House.DachUeberstandX = ParsedOr(Ui->UeberstandX.Edit, Defaults.DachUeberstandX);
-    House.DachUeberstandY = ParsedOr(Ui->UeberstandY.Edit, Defaults.DachUeberstandY);
+    // The fields hold the last valid number each: text that is none, or one outside the
+    // range, is marked at its field and changes nothing here.
+    House.Hauslaenge = Ui->Laenge.Spin->Value();
+    House.Hausbreite = Ui->Breite.Spin->Value();
+    House.Haushoehe = Ui->Hoehe.Spin->Value();
+    House.DachUeberstandX = Ui->UeberstandX.Spin->Value();
+    House.DachUeberstandY = Ui->UeberstandY.Spin->Value();
     Ui->LabelDachGiebelseite->setText(Format(QStringLiteral("Dach Giebelseite: %1.1f m"), {RoofSlopeLength()}));
     Ui->LabelDachTraufeseite->setText(Format(QStringLiteral("Dach Traufeseite: %1.1f m"), {RoofEaveLength()}));
     PaintBoxHausPaint();
@@ -497,6 +498,15 @@ void TPapierHausFrame::TrackBarElevationChange()
     // Also when the edit already showed this number and so reported no change.
     House.DachNeigung = Ui->TrackBarElevation->value();
     EditHausLaengeChange();
+}
+
+void TPapierHausFrame::EditElevationFinished()
+{
+    // A typed pitch moves the slider, which does the rest; text that is no pitch stays marked.
+    if (!Initialised || !Ui->ElevationField->IsValid())
+        return;
+    Ui->TrackBarElevation->setValue(near(Ui->ElevationField->Value()));
+    Ui->EditElevation->setText(QString::number(Ui->TrackBarElevation->value()));
 }
 
 void TPapierHausFrame::TrackBarMasstabChange()
@@ -587,14 +597,14 @@ void TPapierHausFrame::WallPictureButtonClick(int wall)
     if (chosen.isEmpty())
         return;
     file = chosen;
-    WallPictures[static_cast<std::size_t>(wall)] = LoadPicture(file);
+    WallPictures[static_cast<std::size_t>(wall)] = ReadPictureFile(file);
     PaintBoxHausPaint();
 }
 
 void TPapierHausFrame::LoadPictures()
 {
     for (int wall = 0; wall < WallCount; ++wall)
-        WallPictures[static_cast<std::size_t>(wall)] = LoadPicture(WallPictureFiles[static_cast<std::size_t>(wall)]);
+        WallPictures[static_cast<std::size_t>(wall)] = ReadPictureFile(WallPictureFiles[static_cast<std::size_t>(wall)]);
 }
 
 void TPapierHausFrame::PresetButtonClick(int index)
@@ -613,16 +623,12 @@ void TPapierHausFrame::ButtonZurDachplanungClick()
 
 void TPapierHausFrame::UpdateNetExtent()
 {
-    // The paint box grows with the net (right and lower edge plus a flap and a margin), so a
-    // large house at a large scale is scrolled to, not cut off; capped so that no input makes the
-    // picture behind it huge.
-    const PaperHouseParameters net = NetParameters().Bounded();
-    const NetTransform screen = NetTransform::Screen(ScreenPxPerMmValue, net.Massstab);
-    const double margin = screen.FlapLeg(net.FlapSize) + 20.0;
-    const double width = screen.X(2.0 * (net.Hauslaenge + net.Hausbreite)) + margin;
-    const double height = screen.Y(-net.Hausbreite) + margin;
-    Ui->PaintBoxHaus->setMinimumSize(std::min(near(width), MaxNetExtent.width()),
-                                     std::min(near(height), MaxNetExtent.height()));
+    // The paint box grows with the net, so a large house at a large scale is scrolled to, not cut
+    // off. The inputs' ranges bound it (about 9300 x 6000 pixels for the largest house at
+    // 1 : 22); the cap only guards against a net no input can make.
+    const QSize extent = NetScreenExtent(NetParameters(), ScreenPxPerMmValue);
+    Ui->PaintBoxHaus->setMinimumSize(std::min(extent.width(), MaxNetExtent.width()),
+                                     std::min(extent.height(), MaxNetExtent.height()));
 }
 
 void TPapierHausFrame::PaintNet()

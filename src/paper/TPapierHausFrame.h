@@ -27,8 +27,8 @@ class TPapierHausFrame : public TBaseFrame, public MHouseFrameContract {
     Q_OBJECT
 public:
     static constexpr int FrameIdPapierHaus = PaperHouseFrameId;
-    // The net's paint box never grows beyond this (pixels).
-    static constexpr QSize MaxNetExtent{4000, 3000};
+    // The net's paint box never grows beyond this (pixels); the largest net the inputs allow fits.
+    static constexpr QSize MaxNetExtent{12000, 8000};
 
     explicit TPapierHausFrame(QWidget* owner);
     ~TPapierHausFrame() override;
@@ -51,10 +51,12 @@ public:
     void SaveHouseSettings();
 
     // --- Handlers.
-    // The five dimension edits: parse them (a text that does not convert takes its default),
+    // The five dimension fields: take their numbers (the last valid one of each),
     // recompute the roof lengths and their labels, repaint.
     void EditHausLaengeChange();
     void TrackBarElevationChange();
+    // The pitch edit: a typed whole number 0 .. 60 moves the slider.
+    void EditElevationFinished();
     void TrackBarMasstabChange();
     void SpeedButtonZusaetzlichClick();
     void ComboBoxWaendeClick();

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr QRgb RgbBits = 0x00FFFFFFu;
@@ -96,18 +97,38 @@ void ApplyPenAndBrush(QPainter& painter, const MPen& pen, const MBrush& brush)
     }
 }
 
+// Figures of a huge model drawn at a large scale reach the int limits. Their coordinates are
+// kept well inside them, so no width, margin or QRect arithmetic overflows; only the part on the
+// picture is ever painted.
+constexpr qint64 CoordinateLimit = std::numeric_limits<int>::max() / 4;
+
+int Saturated(qint64 value)
+{
+    return static_cast<int>(std::clamp(value, -CoordinateLimit, CoordinateLimit));
+}
+
 // Normalised corners with the right column and bottom row excluded: left, top, right, bottom
 // as the original's TRect.
 struct Corners {
     int Left, Top, Right, Bottom;
     Corners(int x1, int y1, int x2, int y2)
-        : Left(std::min(x1, x2)), Top(std::min(y1, y2)), Right(std::max(x1, x2)), Bottom(std::max(y1, y2))
+        : Left(Saturated(std::min(x1, x2)))
+        , Top(Saturated(std::min(y1, y2)))
+        , Right(Saturated(std::max(x1, x2)))
+        , Bottom(Saturated(std::max(y1, y2)))
     {
     }
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
     // Qt rectangle whose outline runs through the first and the last included column and row.
     QRect OutlineRect() const { return QRect(Left, Top, Right - Left - 1, Bottom - Top - 1); }
 };
+
+// The rectangle from (left, top) to (right, bottom) grown by `margin` on each side, saturated.
+QRect PaddedRect(int left, int top, int right, int bottom, int margin)
+{
+    return QRect(QPoint(Saturated(qint64(left) - margin), Saturated(qint64(top) - margin)),
+                 QPoint(Saturated(qint64(right) + margin), Saturated(qint64(bottom) + margin)));
+}
 
 QRect BoundsOf(const QVector<QPoint>& points, int margin)
 {
@@ -120,7 +141,7 @@ QRect BoundsOf(const QVector<QPoint>& points, int margin)
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
-    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-margin, -margin, margin, margin);
+    return PaddedRect(left, top, right, bottom, margin);
 }
 
 int Margin(const MPen& pen)
@@ -295,8 +316,7 @@ void MImageCanvas::DoRectangle(int x1, int y1, int x2, int y2)
     const MBrush brush = Brush();
     const QBrush fill = ToQBrush(brush);
     const int width = PenWidth(pen);
-    const QRect bounds = QRect(QPoint(c.Left, c.Top), QPoint(c.Right - 1, c.Bottom - 1))
-                             .adjusted(-width, -width, width, width);
+    const QRect bounds = PaddedRect(c.Left, c.Top, c.Right - 1, c.Bottom - 1, width);
 
     PaintFigure(bounds, [&](QPainter& painter) {
         painter.setBackgroundMode(Qt::TransparentMode);
@@ -398,7 +418,7 @@ void MImageCanvas::DoEllipse(int x1, int y1, int x2, int y2)
     QRect rect = c.OutlineRect();
     if (pen.Style == MPenStyle::InsideFrame && width > 1)
         rect.adjust(width / 2, width / 2, -(width / 2), -(width / 2));
-    const QRect bounds = QRect(QPoint(c.Left, c.Top), QPoint(c.Right, c.Bottom)).adjusted(-width - 2, -width - 2, width + 2, width + 2);
+    const QRect bounds = PaddedRect(c.Left, c.Top, c.Right, c.Bottom, width + 2);
     PaintFigure(bounds, [&](QPainter& painter) {
         ApplyPenAndBrush(painter, pen, brush);
         painter.drawEllipse(rect);

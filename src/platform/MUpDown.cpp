@@ -1,12 +1,14 @@
 #include "platform/MUpDown.h"
 
+#include "platform/MNumberField.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include <algorithm>
+#include <cmath>
 
 namespace {
 QToolButton* NewArrow(Qt::ArrowType arrow, QWidget* parent)
@@ -23,11 +25,9 @@ QToolButton* NewArrow(Qt::ArrowType arrow, QWidget* parent)
 MUpDown::MUpDown(QLineEdit* edit, int minimum, int maximum, QWidget* parent)
     : QWidget(parent)
     , m_edit(edit)
+    , m_field(new MNumberField(edit, minimum, maximum, minimum))
     , m_up(NewArrow(Qt::UpArrow, this))
     , m_down(NewArrow(Qt::DownArrow, this))
-    , m_minimum(minimum)
-    , m_maximum(std::max(minimum, maximum))
-    , m_position(minimum)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -36,21 +36,29 @@ MUpDown::MUpDown(QLineEdit* edit, int minimum, int maximum, QWidget* parent)
     layout->addWidget(m_down);
     connect(m_up, &QToolButton::clicked, this, [this] { StepBy(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { StepBy(-1); });
-    if (m_edit)
-        m_edit->installEventFilter(this);
+    connect(m_field, &MNumberField::ValueChanged, this, &MUpDown::ValueChanged);
+    m_edit->installEventFilter(this);
 }
 
-void MUpDown::SetPosition(int position)
+double MUpDown::Value() const
 {
-    m_position = std::clamp(position, m_minimum, m_maximum);
-    if (m_edit)
-        m_edit->setText(QString::number(m_position));
+    return m_field->Value();
+}
+
+int MUpDown::Position() const
+{
+    return static_cast<int>(std::lround(m_field->Value()));
+}
+
+void MUpDown::SetValue(double value)
+{
+    m_field->SetValue(value);
 }
 
 void MUpDown::StepBy(int steps)
 {
-    SetPosition(m_position + steps);
-    emit Clicked(m_position);
+    SetValue(Value() + steps);
+    emit Clicked(Position());
 }
 
 bool MUpDown::eventFilter(QObject* watched, QEvent* event)

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -106,7 +108,17 @@ QWidget* TDachplanung2DForm::BuildPlanningTab()
     auto* tab = new QWidget;
     auto* layout = new QHBoxLayout(tab);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(BuildChoiceColumn(tab));
+    // The choices keep their sizes on a low screen and scroll instead of being squashed.
+    auto* side = new QScrollArea(tab);
+    side->setObjectName(QStringLiteral("ScrollBoxAuswahl"));
+    side->setFrameShape(QFrame::NoFrame);
+    side->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    side->setWidgetResizable(true);
+    side->viewport()->setAutoFillBackground(false);
+    QWidget* column = BuildChoiceColumn(side);
+    side->setWidget(column);
+    side->setFixedWidth(column->width() + side->verticalScrollBar()->sizeHint().width());
+    layout->addWidget(side);
     PanelDachplanung2D = new QFrame(tab);
     PanelDachplanung2D->setObjectName(QStringLiteral("PanelDachplanung2D"));
     PanelDachplanung2D->setFrameShape(QFrame::StyledPanel);

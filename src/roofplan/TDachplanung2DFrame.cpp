@@ -9,6 +9,7 @@
 #include "graphics/MObjType.h"
 #include "graphics/MPaintBox.h"
 #include "graphics/MScrollBox.h"
+#include "graphics/MSelectionList.h"
 #include "graphics/MVirtualView.h"
 #include "plant/MGruppeRep.h"
 #include "plant/MObjTypePVModul.h"
@@ -358,6 +359,8 @@ void TDachplanung2DFrame::RefreshView()
         Group->ColPeriodeAbstand = ExtraGapWidth;
         Group->GenerateModules();
         Group->Reevaluate();
+        // A selected roof or group keeps its handles around what it covers now.
+        Plant->GetSelection().UpdateTrackers();
         // The roof's colours before the view is fitted, so the fitting's repaints already show
         // them and no third repaint is needed.
         Roof->PenColor = Black;
@@ -424,9 +427,19 @@ void TDachplanung2DFrame::ShowModulePreview()
 
 // --- Results.
 
+void TDachplanung2DFrame::PlanChanged()
+{
+    if (!Initialised || !Ui)
+        return;
+    const auto [a, b] = RoofSize();
+    ShowResults(a, b);
+}
+
 int TDachplanung2DFrame::GetModuleCount() const
 {
-    if (!Group)
+    // A group the user deleted from the plan lies in the model's removed list: it counts nothing.
+    const MStructur* plan = Plant ? Plant->GetReps() : nullptr;
+    if (!Group || !plan || !plan->Contains(Group))
         return 0;
     int count = 0;
     for (const MPVModulRep* module : Group->Modules())

@@ -5,6 +5,7 @@
 // identical roof side). The plan is drawn and edited in an embedded 2D plant frame and rebuilt on
 // every refresh; only the user's choices are stored (section "Dachplanung2DFrame").
 
+#include "graphics/MPlanChangeListener.h"
 #include "shell/MRoofPlannerContract.h"
 #include "shell/TBaseFrame.h"
 
@@ -20,7 +21,7 @@ class MStandardFlaecheRep;
 class TAnlagePlanung2DFrame;
 class TDachplanung2DForm;
 
-class TDachplanung2DFrame : public TBaseFrame, public MRoofPlannerContract {
+class TDachplanung2DFrame : public TBaseFrame, public MRoofPlannerContract, public MPlanChangeListener {
     Q_OBJECT
 public:
     static constexpr int FrameIdDachplanung = RoofPlannerFrameId;
@@ -47,6 +48,10 @@ public:
     bool ModulesOnTwoSides() const override;
     void RenderPlanImage(bool showModules) override;
     const QImage& PlanImage() const override;
+
+    // MPlanChangeListener: the user moved, deleted or changed a part of the plan; the results
+    // follow at once, without rebuilding the plan over the user's change.
+    void PlanChanged() override;
 
     void LoadSettings();
     void SaveSettings();

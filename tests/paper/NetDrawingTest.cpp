@@ -5,6 +5,7 @@
 
 #include "PaperTestSupport.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <gtest/gtest.h>
@@ -258,6 +259,64 @@ TEST(NetDrawing, PictureIsStretchedOverTheFace)
     const auto paper = pdf.CallsOf(MRecordingPdfEngine::Op::StretchDraw);
     ASSERT_EQ(paper.size(), 1u);
     EXPECT_EQ(paper[0].rect, QRectF(0, 52, 80, 48));
+}
+
+// A wall picture (or the plinth) must not hide the fold lines: the wall's outline is drawn as
+// a closed line after them, before its flaps.
+TEST(NetDrawing, FoldLinesAroundAWallAreDrawnOverItsPicture)
+{
+    WallFace face;
+    face.Width = 10;
+    face.Height = 6;
+    face.Elements = true;
+    face.Picture = QImage(20, 10, QImage::Format_RGB32);
+    face.Flaps.Left = true;
+    MRecordingCanvas canvas;
+    DrawWall(canvas, FreshHouse(), NetTransform::Screen(ScreenPxPerMmDetailsClosed, 125), face);
+    const auto& calls = canvas.Calls();
+    const auto isOp = [](const char* op) { return [op](const MRecordingCanvas::Call& c) { return c.Op == op; }; };
+    const auto picture = std::find_if(calls.begin(), calls.end(), isOp("StretchDraw"));
+    const auto plinth = std::find_if(calls.begin(), calls.end(),
+                                     [](const auto& c) { return c.Op == "Rectangle" && c.Brush.Color == FreshHouse().ColorHaussockel; });
+    const auto outline = std::find_if(calls.begin(), calls.end(), isOp("Polyline"));
+    ASSERT_NE(picture, calls.end());
+    ASSERT_NE(plinth, calls.end());
+    ASSERT_NE(outline, calls.end());
+    EXPECT_GT(outline - calls.begin(), picture - calls.begin());
+    EXPECT_GT(outline - calls.begin(), plinth - calls.begin());
+    // The wall's rectangle (40, 360)-(328, 187) has its outline through x 40..327, y 187..359.
+    EXPECT_EQ(outline->Points, (QVector<QPoint>{{40, 187}, {327, 187}, {327, 359}, {40, 359}, {40, 187}}));
+    EXPECT_EQ(calls.back().Op, "Polygon") << "the flap follows";
+}
+
+// At the largest scales the tall gables would reach above the paint box and the strip beyond a
+// capped box: the net is lowered as far as needed and the extent holds all of it.
+TEST(NetDrawing, TheWholeNetLiesInsideItsExtentAtEveryScale)
+{
+    PaperHouseParameters house = FreshHouse();
+    house.Hauslaenge = 15;
+    house.Hausbreite = 12;
+    house.Haushoehe = 10;
+    house.DachNeigung = 60;
+    house.FlapSize = 90;
+    for (int scale : {22, 24, 87, 350}) {
+        house.Massstab = scale;
+        for (double pxPerMm : {ScreenPxPerMmDetailsClosed, ScreenPxPerMmDetailsOpen}) {
+            MRecordingCanvas canvas;
+            DrawNet(canvas, house, NoPictures, pxPerMm);
+            const QSize extent = NetScreenExtent(house, pxPerMm);
+            QRect drawn;
+            for (const auto& call : canvas.Calls())
+                for (const QPoint& p : call.Points)
+                    drawn |= QRect(p, QSize(1, 1));
+            EXPECT_GE(drawn.top(), 0) << scale;
+            EXPECT_GE(drawn.left(), 0) << scale;
+            EXPECT_LE(drawn.right(), extent.width()) << scale;
+            EXPECT_LE(drawn.bottom(), extent.height()) << scale;
+        }
+    }
+    house = FreshHouse();
+    EXPECT_EQ(NetScreenTransform(house, ScreenPxPerMmDetailsClosed).OriginY(), 360) << "a net that fits stays in place";
 }
 
 namespace {

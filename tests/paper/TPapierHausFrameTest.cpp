@@ -5,6 +5,8 @@
 #include "paper/TPapierHausFrame.h"
 
 #include "common/MKremontaRegistry.h"
+#include "graphics/MPaintBox.h"
+#include "paper/ScaleLegend.h"
 #include "paper/WallPicture.h"
 #include "plant/MGebaeudeRep.h"
 #include "plant/TGraphic3DFrame.h"
@@ -16,6 +18,8 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QStandardItemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,19 +133,85 @@ TEST_F(PaperHouseFrame, RoofSlopeFollowsTheStoredAndTheDraggedPitch)
     EXPECT_NEAR(Frame->RoofSlopeLength(), 3.5 / std::cos(20 * M_PI / 180) + 1.0, 1e-12);
 }
 
-TEST_F(PaperHouseFrame, TypedDimensionsAreParsedAndBadTextTakesItsDefault)
+// A typed number counts as typed, a dot with one or two digits as the decimal separator; text
+// that is no number in the field's range is marked at the field and the last valid value stays.
+TEST_F(PaperHouseFrame, TypedDimensionsCountAndBadTextIsMarkedKeepingTheLastValue)
 {
     Create();
-    Ui().Laenge.Edit->setText(QStringLiteral("12,5"));
+    QLineEdit* length = Ui().Laenge.Edit;
+    length->setText(QStringLiteral("12,5"));
     EXPECT_DOUBLE_EQ(Frame->HouseLength(), 12.5);
     EXPECT_DOUBLE_EQ(Frame->RoofEaveLength(), 14.5);
-    Ui().Laenge.Edit->setText(QStringLiteral("abc"));
-    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 10.0);
-    Ui().Breite.Edit->setText(QString());
-    EXPECT_DOUBLE_EQ(Frame->HouseWidth(), 7.2);
-    EXPECT_DOUBLE_EQ(Frame->HouseHeight(), 6.0) << "the other values are still read";
+    length->setText(QStringLiteral("11.5"));
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 11.5) << "not 115";
+    EXPECT_TRUE(length->toolTip().isEmpty());
+
+    const char* const rejected[] = {"abc", "", "1e9", "16", "1,5"};
+    for (const char* text : rejected) {
+        length->setText(QString::fromUtf8(text));
+        EXPECT_DOUBLE_EQ(Frame->HouseLength(), 11.5) << text;
+        EXPECT_EQ(length->toolTip(), QStringLiteral("Bitte eine Zahl zwischen 2 und 15 eingeben")) << text;
+        EXPECT_FALSE(length->styleSheet().isEmpty()) << "a red frame at " << text;
+    }
+    EXPECT_DOUBLE_EQ(Frame->HouseHeight(), 6.0) << "the other values are untouched";
     ASSERT_NE(Frame->Building(), nullptr);
-    EXPECT_DOUBLE_EQ(Frame->Building()->GebaeudeBreite, 7.2);
+    EXPECT_DOUBLE_EQ(Frame->Building()->GebaudeLaenge, 11.5) << "the preview keeps the last valid length";
+    length->setText(QStringLiteral("14"));
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 14.0);
+    EXPECT_TRUE(length->toolTip().isEmpty()) << "the hint goes with the fault";
+    EXPECT_TRUE(length->styleSheet().isEmpty());
+}
+
+// The up-downs step from the number the edit shows, typed or stored, and report it.
+TEST_F(PaperHouseFrame, UpDownsStepFromTheTypedNumber)
+{
+    Create();
+    TPapierHausForm& ui = const_cast<TPapierHausForm&>(Ui());
+    ui.Laenge.Edit->setText(QStringLiteral("14"));
+    ui.Laenge.Spin->StepBy(1);
+    EXPECT_EQ(ui.Laenge.Edit->text(), "15");
+    ui.Laenge.Spin->StepBy(1);
+    EXPECT_EQ(ui.Laenge.Edit->text(), "15") << "the range ends at 15";
+    ui.Laenge.Edit->setText(QStringLiteral("12,5"));
+    ui.Laenge.Spin->StepBy(-1);
+    EXPECT_EQ(ui.Laenge.Edit->text(), QStringLiteral("11,5")) << "whole metres from the typed number";
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 11.5);
+
+    ui.Laschenwinkel.Edit->setText(QStringLiteral("90"));
+    EXPECT_EQ(Frame->FlapAngle(), 90);
+    ui.Laschengroesse.Edit->setText(QStringLiteral("12"));
+    EXPECT_EQ(Frame->FlapSize(), 12) << "typed without a click";
+    ui.Laschengroesse.Spin->StepBy(1);
+    EXPECT_EQ(Frame->FlapSize(), 13);
+    ui.Laschenwinkel.Edit->setText(QStringLiteral("abc"));
+    ui.Laschenwinkel.Spin->StepBy(-1);
+    EXPECT_EQ(Frame->FlapAngle(), 89) << "from the last valid angle";
+    Destroy();
+    MKremontaRegistry store;
+    EXPECT_EQ(store.ReadInteger(Section, QStringLiteral("LaschenGroesse"), -1), 13);
+    EXPECT_EQ(store.ReadInteger(Section, QStringLiteral("LaschenWinkel"), -1), 89);
+}
+
+// A pitch typed beside the slider is taken on Enter or leaving the field.
+TEST_F(PaperHouseFrame, TypedPitchMovesTheSlider)
+{
+    Create();
+    QLineEdit* pitch = const_cast<QLineEdit*>(Ui().EditElevation);
+    pitch->setText(QStringLiteral("45"));
+    emit pitch->editingFinished();
+    EXPECT_EQ(Ui().TrackBarElevation->value(), 45);
+    EXPECT_EQ(Frame->Pitch(), 45);
+    EXPECT_NEAR(Frame->RoofSlopeLength(), 3.5 / std::cos(M_PI / 4) + 1.0, 1e-12);
+    pitch->setText(QStringLiteral("12,6"));
+    emit pitch->editingFinished();
+    EXPECT_EQ(Frame->Pitch(), 13);
+    EXPECT_EQ(pitch->text(), "13") << "a whole number of degrees";
+    for (const char* text : {"61", "abc"}) {
+        pitch->setText(QString::fromUtf8(text));
+        emit pitch->editingFinished();
+        EXPECT_EQ(Frame->Pitch(), 13) << text;
+        EXPECT_EQ(pitch->toolTip(), QStringLiteral("Bitte eine Zahl zwischen 0 und 60 eingeben")) << text;
+    }
 }
 
 TEST_F(PaperHouseFrame, ScalePresetSetsTheScaleAndClosesThePanel)
@@ -156,6 +226,40 @@ TEST_F(PaperHouseFrame, ScalePresetSetsTheScaleAndClosesThePanel)
     EXPECT_NEAR(Frame->PaperMmPerMetre(), 4.545, 0.0005);
     EXPECT_EQ(Ui().LabelMasstab->text(), QStringLiteral("Maßstab:   1 : 220"));
     EXPECT_FALSE(Ui().PanelMasstaebe->isVisibleTo(Frame));
+}
+
+// At 1 : 22 the net is far larger than the window: the paint box holds all of it (the fourth
+// wall and the second gable too), so scrolling reaches every part.
+TEST_F(PaperHouseFrame, TheWholeNetIsReachableAtTheLargestScales)
+{
+    Create();
+    TPapierHausForm& ui = const_cast<TPapierHausForm&>(Ui());
+    ui.Laenge.Edit->setText(QStringLiteral("15"));
+    ui.Breite.Edit->setText(QStringLiteral("12"));
+    ui.Hoehe.Edit->setText(QStringLiteral("10"));
+    for (int scale : {22, 24}) {
+        ui.TrackBarMasstab->setValue(scale);
+        const QSize box = ui.PaintBoxHaus->minimumSize();
+        const double pxPerMetre = Frame->ScreenPxPerMetre();
+        EXPECT_GT(box.width(), 40 + 2 * (15 + 12) * pxPerMetre) << scale;
+        EXPECT_GT(box.height(), (10 + 12 + 6 * std::tan(M_PI / 6)) * pxPerMetre) << scale;
+    }
+}
+
+// The legend's labels stand under the slider's handle at their values.
+TEST_F(PaperHouseFrame, ScaleLegendLabelsStandAtTheirValues)
+{
+    Create();
+    Host.resize(1280, 860);
+    Host.show();
+    QApplication::processEvents();
+    const MScaleLegend& legend = *Ui().LegendMasstab;
+    const int at40 = legend.ValueX(40), at144 = legend.ValueX(144), at350 = legend.ValueX(350);
+    ASSERT_GT(at350, at40);
+    EXPECT_NEAR(double(at144 - at40) / (at350 - at40), (144.0 - 40) / (350 - 40), 0.02);
+    EXPECT_NEAR(double(legend.ValueX(22)), legend.mapFromGlobal(Ui().TrackBarMasstab->mapToGlobal(QPoint(0, 0))).x(), 20)
+        << "the slider's left end";
+    EXPECT_LE(legend.LabelLeft(350) + legend.fontMetrics().horizontalAdvance(QStringLiteral("1:350")), legend.width());
 }
 
 TEST_F(PaperHouseFrame, DetailInputsChangeThePanelHeightAndTheScreenScale)
@@ -188,6 +292,24 @@ TEST_F(PaperHouseFrame, NorthAmericanLegalLandscape)
         << "the family is read, never written";
 }
 
+TEST_F(PaperHouseFrame, PageSizeSeparatorCannotBeChosenAndKeepsTheIndexes)
+{
+    Create();
+    QComboBox* list = const_cast<QComboBox*>(Ui().ComboBoxSeitenformat);
+    ASSERT_EQ(list->count(), 8);
+    EXPECT_EQ(list->itemText(7), QStringLiteral("A3 Plus"));
+    const auto* model = qobject_cast<const QStandardItemModel*>(list->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->item(6)->isSelectable());
+    EXPECT_FALSE(model->item(6)->isEnabled());
+    EXPECT_TRUE(list->itemText(6).isEmpty()) << "a line, not dashes";
+    list->setCurrentIndex(5);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list, &down);
+    EXPECT_EQ(list->currentIndex(), 7) << "the arrow key steps over the separator";
+    EXPECT_DOUBLE_EQ(Frame->PageWidthMm(), 483.0) << "A3 Plus, landscape";
+}
+
 TEST_F(PaperHouseFrame, StoredValuesOutsideTheControlRangesAreClamped)
 {
     {
@@ -196,7 +318,7 @@ TEST_F(PaperHouseFrame, StoredValuesOutsideTheControlRangesAreClamped)
         store.WriteInteger(Section, QStringLiteral("TuerPosition1"), -40);
         store.WriteFloat(Section, QStringLiteral("SockelHoehe"), 99999.0);
         store.WriteFloat(Section, QStringLiteral("Etagenhoehe"), -5.0);
-        store.WriteFloat(Section, QStringLiteral("Hauslaenge"), 400.0);
+        store.WriteFloat(Section, QStringLiteral("Hauslaenge"), 1e9);
         store.WriteInteger(Section, QStringLiteral("Wandstruktur"), 99);
         store.WriteInteger(Section, QStringLiteral("Seitenformat"), -3);
     }
@@ -206,6 +328,7 @@ TEST_F(PaperHouseFrame, StoredValuesOutsideTheControlRangesAreClamped)
     EXPECT_DOUBLE_EQ(Frame->DetailValue(Detail::Sockel), 1200.0);
     EXPECT_DOUBLE_EQ(Frame->DetailValue(Detail::Etage), 0.0);
     EXPECT_EQ(Ui().Laenge.Edit->text(), "15") << "the spin's range";
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 15.0);
     EXPECT_EQ(Ui().ComboBoxWaende->currentIndex(), 13);
     EXPECT_EQ(Ui().ComboBoxSeitenformat->currentIndex(), -1) << "no entry of the list";
     EXPECT_DOUBLE_EQ(Frame->PageWidthMm(), 297.0) << "any other index is the base sheet";
@@ -361,15 +484,22 @@ TEST_F(PaperHouseFrame, WallStructurePapersTheWallsAndNoneTakesTheTextureAway)
     EXPECT_FALSE(Frame->WallPicture(0).isNull()) << "the wall pictures themselves stay";
 }
 
-TEST_F(PaperHouseFrame, StoredFractionalDimensionsComeBackRoundedThroughTheSpins)
+TEST_F(PaperHouseFrame, TypedDecimalsComeBackAtTheNextStart)
 {
-    {
-        MKremontaRegistry store;
-        store.WriteFloat(Section, QStringLiteral("Hauslaenge"), 11.4);
-    }
     Create();
-    EXPECT_EQ(Ui().Laenge.Edit->text(), "11");
-    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 11.0);
+    TPapierHausForm& ui = const_cast<TPapierHausForm&>(Ui());
+    ui.Laenge.Edit->setText(QStringLiteral("12,5"));
+    ui.Breite.Edit->setText(QStringLiteral("7.25"));
+    ui.UeberstandY.Edit->setText(QStringLiteral("0,4"));
+    const double slope = Frame->RoofSlopeLength();
+    Destroy();
+
+    Create();
+    EXPECT_EQ(Ui().Laenge.Edit->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(Ui().Breite.Edit->text(), QStringLiteral("7,25"));
+    EXPECT_EQ(Ui().UeberstandY.Edit->text(), QStringLiteral("0,4"));
+    EXPECT_DOUBLE_EQ(Frame->HouseLength(), 12.5);
+    EXPECT_DOUBLE_EQ(Frame->RoofSlopeLength(), slope) << "the roof the planner reads is unchanged";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -390,6 +391,23 @@ TEST(MImageCanvasFigures, CircleWithClearBrushKeepsItsCentre)
     EXPECT_EQ(canvas.Pixel(20, 5), Rgb(100, 180, 100));
     EXPECT_EQ(canvas.Pixel(5, 20), Rgb(100, 180, 100));
     EXPECT_EQ(canvas.Pixel(0, 20), White);
+}
+
+// A huge model at a large scale gives figures near the int limits: they are drawn clipped to the
+// picture, without overflowing the bounds around them (checked under the sanitizers).
+TEST(MImageCanvasFigures, FiguresReachingTheIntLimitsAreClippedToThePicture)
+{
+    constexpr int Far = std::numeric_limits<int>::max();
+    MImageCanvas canvas(30, 30, White);
+    canvas.SetBrushColor(Red);
+    canvas.Polygon({{-Far, -Far}, {Far, -Far}, {Far, Far}, {-Far, Far}});
+    EXPECT_EQ(canvas.Pixel(15, 15), Red);
+    canvas.SetBrushColor(Green);
+    canvas.Rectangle(-Far, -Far, Far, Far);
+    EXPECT_EQ(canvas.Pixel(15, 15), Green);
+    canvas.Polyline({{0, 10}, {Far, 10}});
+    EXPECT_EQ(canvas.Pixel(20, 10), Black);
+    canvas.Ellipse(-Far, -Far, Far, Far);
 }
 
 TEST(MImageCanvasClip, NothingIsDrawnOutsideTheClipUntilItIsCleared)

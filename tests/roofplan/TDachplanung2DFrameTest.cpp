@@ -6,10 +6,15 @@
 #include "roofplan/TDachplanung2DFrame.h"
 
 #include "common/MKremontaRegistry.h"
+#include "graphics/MMoveIA.h"
+#include "graphics/MSelectionList.h"
+#include "graphics/MTracker.h"
 #include "graphics/MVirtualView.h"
+#include "graphics/TRepEigenschaftenDlg.h"
 #include "plant/MGruppeRep.h"
 #include "plant/MStandardFlaecheRep.h"
 #include "plant/TAnlagePlanung2DFrame.h"
+#include "plant/TGruppeRepDialogFrame.h"
 #include "platform/MColorSwatch.h"
 #include "platform/MImageControl.h"
 #include "platform/MUpDown.h"
@@ -24,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -150,6 +156,45 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"Module2Gap0", 2, 0, false, 44, "44 ", "8,1 kWp"},
                       CountCase{"Module2Gap6", 2, 6, false, 44, "44 ", "8,1 kWp"}),
     [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+
+// Every change of the plan in the drawing shows in the results and the handles at once:
+// moving the group, confirming new rows in its properties, deleting it.
+TEST_F(RoofPlanner, ResultsAndHandlesFollowEveryChangeOfThePlan)
+{
+    TAnlagePlanung2DFrame& plant = *Planner().PlantFrame();
+    MGruppeRep* group = Planner().ModuleGroup();
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(Ui().LabelAnzahlmodule->text(), QStringLiteral("40 "));
+    plant.SelectOnly(group);
+    const double handleX = plant.GetSelection().GetTrackers().front().X;
+
+    // The tenth column then ends at 11.671 m, beyond the inset edge at 11.5 m.
+    MMoveIA mover(&plant);
+    mover.MoveSelection(plant.GetSelection(), 1.0, 0.0);
+    EXPECT_EQ(Ui().LabelAnzahlmodule->text(), QStringLiteral("36 "));
+    EXPECT_EQ(Ui().LabelAnlagenleistung->text(), QStringLiteral("7,2 kWp"));
+    EXPECT_DOUBLE_EQ(plant.GetSelection().GetTrackers().front().X, handleX + 1.0);
+
+    TestDialogs().ModalAnswers = {[](QDialog& dialog) {
+        auto* frame = dialog.findChild<TGruppeRepDialogFrame*>();
+        frame->EditRowCount()->setText(QStringLiteral("2"));
+        static_cast<TRepEigenschaftenDlg&>(dialog).BitBtnOK()->click();
+        return dialog.result();
+    }};
+    plant.ActionEigenschaftenExecute();
+    EXPECT_EQ(group->RowCount, 2);
+    EXPECT_EQ(Ui().LabelAnzahlmodule->text(), QStringLiteral("18 "));
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    plant.GetSelection().GetBounds(minX, minY, maxX, maxY);
+    double handlesTop = -1e9;
+    for (const MTracker& tracker : plant.GetSelection().GetTrackers())
+        handlesTop = std::max(handlesTop, tracker.Y);
+    EXPECT_DOUBLE_EQ(handlesTop, maxY) << "the handles around the two rows";
+
+    plant.ActionRepLoeschenExecute();
+    EXPECT_EQ(Ui().LabelAnzahlmodule->text(), QStringLiteral("0 "));
+    EXPECT_EQ(Ui().LabelAnlagenleistung->text(), QStringLiteral("0,0 kWp"));
+}
 
 TEST_F(RoofPlanner, ARoofSideTooSmallHoldsNoModule)
 {
