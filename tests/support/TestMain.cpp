@@ -1,6 +1,6 @@
-// Entry point of every test binary: a private HOME and XDG folders (so the real settings store
-// is never touched), the offscreen platform, a fixed German locale, and a fresh scripted
-// dialog service for each test.
+// Entry point of every test binary: the offscreen platform, a fixed German locale, and for each
+// test its own empty HOME and XDG folders (so the real settings store is never touched and no
+// test reads values an earlier test left behind) and a fresh scripted dialog service.
 
 #include "support/TestDialogs.h"
 
@@ -10,11 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-class FreshDialogsPerTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { InstallFreshTestDialogs(); }
-};
+#include <memory>
 
+namespace {
 void UsePrivateHome(const QString& root)
 {
     for (const char* folder : {"home", "config", "data", "cache", "runtime"})
@@ -26,14 +24,36 @@ void UsePrivateHome(const QString& root)
     qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
     QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+// Each test starts with an empty settings store and data folder of its own, so the binary passes
+// as one process in any order, and with a fresh scripted dialog service.
+class FreshWorldPerTest : public ::testing::EmptyTestEventListener {
+public:
+    bool UseFreshHome()
+    {
+        Home = std::make_unique<QTemporaryDir>();
+        if (!Home->isValid())
+            return false;
+        UsePrivateHome(Home->path());
+        return true;
+    }
+
+private:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        if (!UseFreshHome())
+            ADD_FAILURE() << "no private HOME for this test";
+        InstallFreshTestDialogs();
+    }
+
+    std::unique_ptr<QTemporaryDir> Home;
+};
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    if (!home.isValid())
+    auto freshWorld = std::make_unique<FreshWorldPerTest>();
+    if (!freshWorld->UseFreshHome())
         return 2;
-    UsePrivateHome(home.path());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -41,7 +61,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDialogsPerTest);
+    ::testing::UnitTest::GetInstance()->listeners().Append(freshWorld.release());
     InstallFreshTestDialogs();
     return RUN_ALL_TESTS();
 }
