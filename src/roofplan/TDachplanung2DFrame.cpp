@@ -430,7 +430,7 @@ int TDachplanung2DFrame::GetModuleCount() const
         return 0;
     int count = 0;
     for (const MPVModulRep* module : Group->Modules())
-        count += module->ModulInnerhalb == 1 && module->ModulStatus == 1 ? 1 : 0;
+        count += module->Counts() ? 1 : 0;
     return ModulesOnTwoSides() ? 2 * count : count;
 }
 
