@@ -1,7 +1,6 @@
 #include "graphics/TBaseGraphicFrame.h"
 
 #include "common/Colors.h"
-#include "common/MKremontaRegistry.h"
 #include "common/Numbers.h"
 #include "graphics/MBaseInteractorStack.h"
 #include "graphics/MModelRep.h"
@@ -191,16 +190,16 @@ QString TBaseGraphicFrame::GetStatusText() const
     return StatusLabel->text();
 }
 
-void TBaseGraphicFrame::LoadBackgroundColor(const QString& section, int fallback)
+void TBaseGraphicFrame::LoadFrameValues(const QString& section, StoredTable table)
 {
     MKremontaRegistry store;
-    SetBackgroundColor(store.ReadInteger(section, QStringLiteral("BackColor"), fallback));
+    Stored::LoadValues(store, section, *this, table);
 }
 
-void TBaseGraphicFrame::SaveBackgroundColor(const QString& section) const
+void TBaseGraphicFrame::SaveFrameValues(const QString& section, StoredTable table) const
 {
     MKremontaRegistry store;
-    store.WriteInteger(section, QStringLiteral("BackColor"), BackgroundColor);
+    Stored::SaveValues(store, section, *this, table);
 }
 
 void TBaseGraphicFrame::SetBackgroundColor(int colour)

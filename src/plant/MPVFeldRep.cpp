@@ -2,9 +2,9 @@
 
 #include "common/StoredValues.h"
 #include "graphics/MVirtualView.h"
+#include "plant/PlantDrawing.h"
 #include "platform/MCanvas.h"
 #include "platform/MPdfEngine.h"
-#include "plant/PlantDrawing.h"
 
 #include <algorithm>
 #include <array>

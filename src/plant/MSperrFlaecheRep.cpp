@@ -1,8 +1,8 @@
 #include "plant/MSperrFlaecheRep.h"
 
-#include "plant/AreaDimensionKeys.h"
 #include "graphics/MBaseStructur.h"
 #include "graphics/MVirtualView.h"
+#include "plant/AreaDimensionKeys.h"
 #include "plant/AreaGeometry.h"
 #include "plant/MAreaDependent.h"
 #include "plant/MPVModulRep.h"

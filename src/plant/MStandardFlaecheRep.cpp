@@ -1,9 +1,9 @@
 #include "plant/MStandardFlaecheRep.h"
 
-#include "plant/AreaDimensionKeys.h"
 #include "common/Numbers.h"
 #include "graphics/MBaseStructur.h"
 #include "graphics/MVirtualView.h"
+#include "plant/AreaDimensionKeys.h"
 #include "plant/AreaGeometry.h"
 #include "plant/MAreaDependent.h"
 #include "plant/PlantDrawing.h"

@@ -1,9 +1,9 @@
 #include "plant/PlantTestSupport.h"
 
 #include "common/MKremontaRegistry.h"
+#include "plant/MPVModulRep.h"
 #include "platform/MRecordingCanvas.h"
 #include "platform/MRecordingPdfEngine.h"
-#include "plant/MPVModulRep.h"
 
 #include <QDataStream>
 #include <QIODevice>
