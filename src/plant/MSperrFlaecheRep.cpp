@@ -79,14 +79,7 @@ MBaseRep* MSperrFlaecheRep::Clone(MBaseStructur& target) const
     copy->ZeichneZweiteFlaeche = ZeichneZweiteFlaeche;
     copy->FlaechenForm = FlaechenForm;
     copy->Nordrichtung = Nordrichtung;
-    copy->Laenge1 = Laenge1;
-    copy->Breite1 = Breite1;
-    copy->Laenge2 = Laenge2;
-    copy->Breite2 = Breite2;
-    copy->Laenge3 = Laenge3;
-    copy->Breite3 = Breite3;
-    copy->Laenge4 = Laenge4;
-    copy->Breite4 = Breite4;
+    CopyAreaDimensions(*this, *copy);
     copy->BuildShape(FlaechenForm);
     copy->ApplyToGroups(&target);
     return copy;

@@ -75,14 +75,7 @@ MBaseRep* MStandardFlaecheRep::Clone(MBaseStructur& target) const
     copy->PointCount = PointCount;
     copy->FlaechenForm = FlaechenForm;
     copy->Innenabstand1 = Innenabstand1;
-    copy->Laenge1 = Laenge1;
-    copy->Breite1 = Breite1;
-    copy->Laenge2 = Laenge2;
-    copy->Breite2 = Breite2;
-    copy->Laenge3 = Laenge3;
-    copy->Breite3 = Breite3;
-    copy->Laenge4 = Laenge4;
-    copy->Breite4 = Breite4;
+    CopyAreaDimensions(*this, *copy);
     copy->Nordrichtung = Nordrichtung;
     copy->Modulrichtung = Modulrichtung;
     copy->Blickrichtung = Blickrichtung;
