@@ -26,7 +26,6 @@ class TPapierHausForm;
 class TPapierHausFrame : public TBaseFrame, public MHouseFrameContract {
     Q_OBJECT
 public:
-    static constexpr int FrameIdPapierHaus = PaperHouseFrameId;
     // The net's paint box never grows beyond this (pixels).
     static constexpr QSize MaxNetExtent{4000, 3000};
 

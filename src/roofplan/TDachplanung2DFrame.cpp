@@ -41,7 +41,6 @@
 #include <exception>
 
 namespace {
-constexpr int YieldFrameId = 1610;
 const QString Section = QStringLiteral("Dachplanung2DFrame");
 constexpr int BackgroundDefault = 13169149; // RGB 253, 241, 200
 constexpr int Black = 0;
