@@ -27,7 +27,7 @@ MBaseInteractor::EventResult MGraphicIA::RightButtonDown(QObject*, MShiftState, 
     MSelectionList& selection = Frame->GetSelection();
     const double wx = view->ScreenToWorldX(x);
     const double wy = view->ScreenToWorldY(y);
-    if (selection.PointOutsideSelection(wx, wy) == 0) {
+    if (!selection.PointOutsideSelection(wx, wy)) {
         Frame->ShowContextMenu(x, y, selection);
         return Consumed;
     }
@@ -59,7 +59,7 @@ MBaseInteractor::EventResult MGraphicIA::LeftButtonDown(QObject*, MShiftState sh
     StartY = CurY = y;
     const double wx = view->ScreenToWorldX(x);
     const double wy = view->ScreenToWorldY(y);
-    if (Frame->GetSelection().PointOutsideSelection(wx, wy) == 0) {
+    if (!Frame->GetSelection().PointOutsideSelection(wx, wy)) {
         Frame->SelectionChanged();
         return PassedOn; // the move interactor drags the selection
     }

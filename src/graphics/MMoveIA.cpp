@@ -24,7 +24,7 @@ bool MMoveIA::InsideSelection(int x, int y) const
 {
     const MVirtualView* view = Frame->GetView();
     return view
-        && Frame->GetSelection().PointOutsideSelection(view->ScreenToWorldX(x), view->ScreenToWorldY(y)) == 0;
+        && !Frame->GetSelection().PointOutsideSelection(view->ScreenToWorldX(x), view->ScreenToWorldY(y));
 }
 
 MBaseInteractor::EventResult MMoveIA::LeftButtonDown(QObject*, MShiftState, int x, int y)

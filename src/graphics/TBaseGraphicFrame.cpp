@@ -221,7 +221,7 @@ Qt::CursorShape TBaseGraphicFrame::GetCursor() const
 
 void TBaseGraphicFrame::ClearSelection()
 {
-    if (Selection->Clear() == 0)
+    if (!Selection->Clear())
         Invalidate();
 }
 
@@ -233,7 +233,7 @@ void TBaseGraphicFrame::SelectOnly(MBaseRep* rep)
 
 void TBaseGraphicFrame::AddToSelection(MBaseRep* rep)
 {
-    if (Selection->AddToSelection(rep) == 0)
+    if (!Selection->AddToSelection(rep))
         Invalidate();
 }
 
