@@ -96,13 +96,6 @@ public:
     // PenStyle as a canvas pen style; values outside the known styles draw solid.
     MPenStyle GetPenStyle() const;
 
-    int GetRepTyp() const { return RepTyp; }
-    int GetRepID() const { return RepID; }
-    int GetObjectTypeNum() const { return ObjectTypeNum; }
-    void SetObjectTypeNum(int n) { ObjectTypeNum = n; }
-    int GetObjektID() const { return ObjektID; }
-    void SetObjektID(int n) { ObjektID = n; }
-    MBaseStructur* GetOwnerList() const { return OwnerList; }
 
     MBaseStructur* OwnerList = nullptr;  // the list it was created in; not owned (null once that list is gone)
     TBaseFrame* DialogFrame = nullptr;   // property frame, owned by its parent widget

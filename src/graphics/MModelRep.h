@@ -51,8 +51,6 @@ public:
     // Takes a share of the view's ownership (nullptr: no view).
     void SetSharedView(std::shared_ptr<MVirtualView> view);
 
-    MStructur& GetReps() { return Reps; }
-    const MStructur& GetReps() const { return Reps; }
 
     MStructur Reps;  // the contained representations, owned
     int ModelID = 0;

@@ -141,7 +141,7 @@ void TBaseGraphicFrame::BeforeDestroy()
 
 MStructur* TBaseGraphicFrame::GetReps() const
 {
-    return Model ? &Model->GetReps() : nullptr;
+    return Model ? &Model->Reps : nullptr;
 }
 
 MVirtualView* TBaseGraphicFrame::GetView() const
@@ -165,7 +165,7 @@ void TBaseGraphicFrame::Paint()
 
 void TBaseGraphicFrame::DrawModel(MVirtualView& view)
 {
-    Model->GetReps().DrawAll(view);
+    Model->Reps.DrawAll(view);
     Selection->DrawAll(view);
 }
 

@@ -58,7 +58,6 @@ public:
     // Sets XSize and YSize to the raster extent; creates the modules only into an empty list,
     // row by row and left to right, at most MaxGeneratedModules of them.
     void GenerateModules();
-    const QImage* GetModulePicture() const { return ModulePicture; }
     // Marks each module inside or outside every roof area of `reps`; the last area decides.
     void UpdateInside(const MBaseStructur* reps);
     // Unblocks every module, then applies every blocked area of `reps` in list order.

@@ -268,7 +268,7 @@ void MSperrFlaecheRep::ApplyToGroups(const MBaseStructur* reps) const
         return;
     for (int i = 0; i < reps->Count(); ++i) {
         MBaseRep* rep = reps->GetRep(i);
-        if (!rep || rep->GetRepTyp() != MAreaDependent::ModuleGroupRepTyp)
+        if (!rep || rep->RepTyp != MAreaDependent::ModuleGroupRepTyp)
             continue;
         if (auto* group = dynamic_cast<MAreaDependent*>(rep))
             group->ApplyBlockedArea(*this);

@@ -51,7 +51,6 @@ public:
     void ApplyToGroups(const MBaseStructur* reps) const;
     // Every module group of `reps` recomputes its blocked modules against all blocked areas.
     static void RecheckBlockedModules(const MBaseStructur* reps);
-    int GetFlaechenForm() const { return FlaechenForm; }
 
     int FlaechenForm = 0;
     int PointCount = 0;

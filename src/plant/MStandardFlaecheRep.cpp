@@ -267,7 +267,7 @@ void MStandardFlaecheRep::ReevaluateGroups(const MBaseStructur* reps)
     // By index: a group may add to the list while it re-evaluates.
     for (int i = 0; i < reps->Count(); ++i) {
         MBaseRep* rep = reps->GetRep(i);
-        if (!rep || rep->GetRepTyp() != MAreaDependent::ModuleGroupRepTyp)
+        if (!rep || rep->RepTyp != MAreaDependent::ModuleGroupRepTyp)
             continue;
         if (auto* group = dynamic_cast<MAreaDependent*>(rep))
             group->Reevaluate();

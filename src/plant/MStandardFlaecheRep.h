@@ -56,7 +56,6 @@ public:
     bool ContainsInsetPoint(double x, double y) const;
     // Re-evaluates every module group of `reps` against the areas, in list order.
     static void ReevaluateGroups(const MBaseStructur* reps);
-    int GetFlaechenForm() const { return FlaechenForm; }
 
     // Pen width of the azimuth tick at `degrees`: 5 at 0 down to 1 from 70 on.
     static int ScaleTickPenWidth(int degrees);
