@@ -6,7 +6,8 @@
 //   - the value name in the store (exactly, trailing backslashes included),
 //   - its type (bool, int, double or text, taken from the member or accessor it is bound to),
 //   - its default, which is what a load gives when the store has nothing usable and what the
-//     owner's controls start with, so start values and stored defaults cannot drift apart,
+//     owner's controls start with (DefaultOf), so start values and stored defaults cannot drift
+//     apart; a default known only at run time is given as a function,
 //   - where it lives: a data member of the owner, or a getter/setter pair (controls, enums,
 //     values that are bounded or have side effects when set),
 //   - the directions it is transferred in: both (the usual case), load only or save only.
@@ -24,6 +25,8 @@
 //     that order instead.
 //   - A section made of several tables (a shared table such as the area dimensions, or a base
 //     class's table) is walked table by table, in the order the tables are passed.
+//   - A table of private members or controls is a static data member of its owner, so that its
+//     member pointers and accessors have the owner's access.
 //   - EndsOnWriteFailure is the one place where a save routine's writes are ended by a failing
 //     write; routines that write more than a table use it around all their writes.
 
@@ -40,6 +43,10 @@ namespace Stored {
 
 enum class Direction { LoadAndSave, LoadOnly, SaveOnly };
 
+// A default known only at run time (a folder of the user, say), computed at each load.
+template <class T>
+using DefaultFunction = T (*)();
+
 // A value that is reached through functions instead of a data member.
 template <class Owner, class T>
 struct Accessor {
@@ -52,7 +59,8 @@ struct Value {
     using Place = std::variant<bool Owner::*, int Owner::*, double Owner::*, QString Owner::*,
                                Accessor<Owner, bool>, Accessor<Owner, int>, Accessor<Owner, double>,
                                Accessor<Owner, QString>>;
-    using DefaultValue = std::variant<bool, int, double, const char*>;
+    using DefaultValue = std::variant<bool, int, double, const char*, DefaultFunction<int>,
+                                      DefaultFunction<double>, DefaultFunction<QString>>;
 
     constexpr Value(const char* key, bool Owner::*field, bool fallback, Direction way = Direction::LoadAndSave)
         : Key(key), Where(field), Default(fallback), Way(way) {}
@@ -70,19 +78,41 @@ struct Value {
         : Key(key), Where(access), Default(fallback), Way(way) {}
     constexpr Value(const char* key, Accessor<Owner, QString> access, const char* fallback, Direction way = Direction::LoadAndSave)
         : Key(key), Where(access), Default(fallback), Way(way) {}
+    constexpr Value(const char* key, int Owner::*field, DefaultFunction<int> fallback, Direction way = Direction::LoadAndSave)
+        : Key(key), Where(field), Default(fallback), Way(way) {}
+    constexpr Value(const char* key, double Owner::*field, DefaultFunction<double> fallback, Direction way = Direction::LoadAndSave)
+        : Key(key), Where(field), Default(fallback), Way(way) {}
+    constexpr Value(const char* key, QString Owner::*field, DefaultFunction<QString> fallback, Direction way = Direction::LoadAndSave)
+        : Key(key), Where(field), Default(fallback), Way(way) {}
+    constexpr Value(const char* key, Accessor<Owner, int> access, DefaultFunction<int> fallback, Direction way = Direction::LoadAndSave)
+        : Key(key), Where(access), Default(fallback), Way(way) {}
+    constexpr Value(const char* key, Accessor<Owner, double> access, DefaultFunction<double> fallback, Direction way = Direction::LoadAndSave)
+        : Key(key), Where(access), Default(fallback), Way(way) {}
+    constexpr Value(const char* key, Accessor<Owner, QString> access, DefaultFunction<QString> fallback, Direction way = Direction::LoadAndSave)
+        : Key(key), Where(access), Default(fallback), Way(way) {}
 
     const char* Key;
     Place Where;
-    DefaultValue Default; // always of the entry's type (texts as UTF-8)
+    DefaultValue Default; // of the entry's type (texts as UTF-8), or a function giving one
     Direction Way;
 
     bool IsLoaded() const { return Way != Direction::SaveOnly; }
     bool IsSaved() const { return Way != Direction::LoadOnly; }
 };
 
-// The type of a default for a value of type T: texts are kept as UTF-8 literals.
-template <class T>
-using DefaultType = std::conditional_t<std::is_same_v<T, QString>, const char*, T>;
+// The default of an entry of type T, as a load gives it and as controls start with it.
+template <class T, class Owner>
+T DefaultOf(const Value<Owner>& entry)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        return std::get<bool>(entry.Default);
+    } else {
+        using Literal = std::conditional_t<std::is_same_v<T, QString>, const char*, T>;
+        if (const auto* literal = std::get_if<Literal>(&entry.Default))
+            return T(*literal);
+        return std::get<DefaultFunction<T>>(entry.Default)();
+    }
+}
 
 // Indices into a table in the order the section is read, where that differs from the table's
 // (write) order.
@@ -94,8 +124,9 @@ void LoadValue(MKremontaRegistry& store, const QString& section, std::type_ident
                const Value<Owner>& entry)
 {
     const QString key = QString::fromUtf8(entry.Key);
-    auto read = [&](auto fallback) {
-        using T = decltype(fallback);
+    auto read = [&](auto typed) {
+        using T = decltype(typed);
+        const T fallback = DefaultOf<T>(entry);
         if constexpr (std::is_same_v<T, bool>)
             return store.ReadBool(section, key, fallback);
         else if constexpr (std::is_same_v<T, int>)
@@ -103,16 +134,16 @@ void LoadValue(MKremontaRegistry& store, const QString& section, std::type_ident
         else if constexpr (std::is_same_v<T, double>)
             return store.ReadFloat(section, key, fallback);
         else
-            return store.ReadString(section, key, QString::fromUtf8(fallback));
+            return store.ReadString(section, key, fallback);
     };
     std::visit(
         [&](auto place) {
             if constexpr (std::is_member_object_pointer_v<decltype(place)>) {
                 using T = std::remove_reference_t<decltype(owner.*place)>;
-                owner.*place = read(std::get<DefaultType<T>>(entry.Default));
+                owner.*place = read(T{});
             } else {
                 using T = decltype(place.Get(owner));
-                place.Set(owner, read(std::get<DefaultType<T>>(entry.Default)));
+                place.Set(owner, read(T{}));
             }
         },
         entry.Where);

@@ -244,3 +244,47 @@ TEST(StoredValues, EndsOnWriteFailureReportsWhetherAllWritesWereMade)
     MKremontaRegistry store;
     EXPECT_TRUE(Stored::EndsOnWriteFailure([&] { store.WriteString(Section, "B", "x"); }));
 }
+
+namespace {
+// A frame-like owner: private values, a table as its static member, a default known at run time.
+class PrivateOwner {
+public:
+    static QString HomeFolder() { return QStringLiteral("/home/probe/"); }
+    static const std::array<Stored::Value<PrivateOwner>, 2> Keys;
+    int Shown() const { return Spin; }
+    QString Folder() const { return Path; }
+
+private:
+    int Spin = 0;
+    QString Path;
+};
+
+const std::array<Stored::Value<PrivateOwner>, 2> PrivateOwner::Keys = {{
+    {"Spin", Stored::Accessor<PrivateOwner, int>{[](const PrivateOwner& o) { return o.Spin; },
+                                                 [](PrivateOwner& o, int v) { o.Spin = v; }},
+     12},
+    {"ExportPath", &PrivateOwner::Path, &PrivateOwner::HomeFolder},
+}};
+} // namespace
+
+TEST(StoredValues, DefaultsServeAsStartValuesAndMayBeComputedAtLoad)
+{
+    EXPECT_EQ(Stored::DefaultOf<int>(PrivateOwner::Keys[0]), 12);
+    EXPECT_EQ(Stored::DefaultOf<QString>(PrivateOwner::Keys[1]), QStringLiteral("/home/probe/"));
+    EXPECT_EQ(Stored::DefaultOf<QString>(Table[3]), QStringLiteral("Vorgabe"));
+    EXPECT_TRUE(Stored::DefaultOf<bool>(Table[0]));
+
+    // A computed text default, like any text default, applies when the section cannot be read.
+    BrokenStore broken;
+    PrivateOwner owner;
+    Stored::LoadValues(*broken.Store, Section, owner, PrivateOwner::Keys);
+    EXPECT_EQ(owner.Shown(), 12);
+    EXPECT_EQ(owner.Folder(), QStringLiteral("/home/probe/"));
+
+    MKremontaRegistry store;
+    store.WriteInteger(Section, "Spin", 3);
+    store.WriteString(Section, "ExportPath", "/daten/");
+    Stored::LoadValues(store, Section, owner, PrivateOwner::Keys);
+    EXPECT_EQ(owner.Shown(), 3);
+    EXPECT_EQ(owner.Folder(), QStringLiteral("/daten/"));
+}
