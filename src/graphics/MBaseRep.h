@@ -68,8 +68,8 @@ public:
 
     // --- Common operations.
     // The keys every representation stores: "RepTyp", "RepID", "XPos", "YPos", "ZPos", "XSize",
-    // "YSize", "ZSize", "ObjectTypeNum", "ObjektID", "Name1", "Name2". An error of the store ends
-    // the transfer silently; the values transferred so far stay.
+    // "YSize", "ZSize", "ObjectTypeNum", "ObjektID", "Name1", "Name2". A failing write ends the
+    // save silently; the values written so far stay.
     void LoadBaseFromRegistry(MKremontaRegistry& store, const QString& section);
     void SaveBaseToRegistry(MKremontaRegistry& store, const QString& section) const;
 

@@ -34,7 +34,7 @@ public:
     // The TGruppeRepDialogFrame on `parent`, bound to this group.
     TBaseFrame* CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory) override;
     // The group's own keys, then the model part (name, view and the stored modules, which keep
-    // no link to the group), then GenerateModules; a store error ends the load silently.
+    // no link to the group), then GenerateModules.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
     // The group's own keys, then the model part with every module in its numbered sub-section.
     void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;

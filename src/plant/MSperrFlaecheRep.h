@@ -25,7 +25,7 @@ public:
     // The TFlaecheRepDialogFrame on `parent`, bound to this blocked area.
     TBaseFrame* CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory) override;
     void ComputeDepth(const MVirtualView*) override {}
-    // The area's own keys, then BuildShape; a store error ends the load without rebuilding.
+    // The area's own keys, then BuildShape. A failing write ends the save silently.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
     void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;
     void ReadFromStream(QDataStream& stream) override;

@@ -32,7 +32,7 @@ public:
     TBaseFrame* CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory) override;
     // A flat area has no depth.
     void ComputeDepth(const MVirtualView*) override {}
-    // The area's own keys, then BuildShape; a store error ends the load without rebuilding.
+    // The area's own keys, then BuildShape.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
     // Shape, inset, dimensions and angles; the compass-rose fields are never written.
     void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;
