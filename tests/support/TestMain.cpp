@@ -1,6 +1,7 @@
-// Entry point of every test binary: the offscreen platform, a fixed German locale, and for each
-// test its own empty HOME and XDG folders (so the real settings store is never touched and no
-// test reads values an earlier test left behind) and a fresh scripted dialog service.
+// Entry point of every test binary: a private HOME and XDG folders (so the real settings store
+// is never touched), the offscreen platform, a fixed German locale, and for each test an empty
+// settings store and data folder of its own (so no test reads what an earlier one left behind)
+// and a fresh scripted dialog service.
 
 #include "support/TestDialogs.h"
 
@@ -24,36 +25,35 @@ void UsePrivateHome(const QString& root)
     qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
     QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
-// Each test starts with an empty settings store and data folder of its own, so the binary passes
-// as one process in any order, and with a fresh scripted dialog service.
-class FreshWorldPerTest : public ::testing::EmptyTestEventListener {
+
+// Points the settings store (config) and the data folders at new empty folders below `home`.
+// HOME, cache and runtime folders stay for the whole process: Qt reads them once.
+class FreshStorePerTest : public ::testing::EmptyTestEventListener {
 public:
-    bool UseFreshHome()
-    {
-        Home = std::make_unique<QTemporaryDir>();
-        if (!Home->isValid())
-            return false;
-        UsePrivateHome(Home->path());
-        return true;
-    }
+    explicit FreshStorePerTest(QString home) : Home(std::move(home)) {}
 
 private:
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        if (!UseFreshHome())
-            ADD_FAILURE() << "no private HOME for this test";
+        const QString root = QStringLiteral("%1/tests/%2").arg(Home).arg(++Count);
+        if (!QDir().mkpath(root + "/config") || !QDir().mkpath(root + "/data"))
+            ADD_FAILURE() << "no private settings folder for this test";
+        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
+        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
         InstallFreshTestDialogs();
     }
 
-    std::unique_ptr<QTemporaryDir> Home;
+    QString Home;
+    int Count = 0;
 };
 } // namespace
 
 int main(int argc, char** argv)
 {
-    auto freshWorld = std::make_unique<FreshWorldPerTest>();
-    if (!freshWorld->UseFreshHome())
+    QTemporaryDir home;
+    if (!home.isValid())
         return 2;
+    UsePrivateHome(home.path());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(freshWorld.release());
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStorePerTest(home.path()));
     InstallFreshTestDialogs();
     return RUN_ALL_TESTS();
 }
