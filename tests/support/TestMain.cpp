@@ -1,8 +1,9 @@
 // Entry point of every test binary: a private HOME and XDG folders (so the real settings store
 // is never touched), the offscreen platform, a fixed German locale, and for each test an empty
-// settings store and data folder of its own (so no test reads what an earlier one left behind)
-// and a fresh scripted dialog service.
+// settings store (so no test reads values an earlier one left behind) and a fresh scripted
+// dialog service.
 
+#include "common/MKremontaRegistry.h"
 #include "support/TestDialogs.h"
 
 #include <QApplication>
@@ -10,8 +11,6 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 void UsePrivateHome(const QString& root)
@@ -26,25 +25,25 @@ void UsePrivateHome(const QString& root)
     QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// Points the settings store (config) and the data folders at new empty folders below `home`.
-// HOME, cache and runtime folders stay for the whole process: Qt reads them once.
+// Before each test: removes the settings store's database and empties the data folder (the
+// program's data and temporary files), so every test starts as on a fresh account. The folders
+// themselves and the environment stay as the application found them at its start.
 class FreshStorePerTest : public ::testing::EmptyTestEventListener {
-public:
-    explicit FreshStorePerTest(QString home) : Home(std::move(home)) {}
-
-private:
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        const QString root = QStringLiteral("%1/tests/%2").arg(Home).arg(++Count);
-        if (!QDir().mkpath(root + "/config") || !QDir().mkpath(root + "/data"))
-            ADD_FAILURE() << "no private settings folder for this test";
-        qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-        qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+        const QString database = MKremontaRegistry::DefaultDatabasePath();
+        for (const QString& file : {database, database + "-wal", database + "-shm", database + "-journal"})
+            if (QFile::exists(file) && !QFile::remove(file))
+                ADD_FAILURE() << "cannot empty the settings store: " << file.toStdString();
+        QDir data(qEnvironmentVariable("XDG_DATA_HOME"));
+        for (const QFileInfo& entry : data.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                                     : QFile::remove(entry.filePath());
+            if (!removed)
+                ADD_FAILURE() << "cannot empty the data folder: " << entry.filePath().toStdString();
+        }
         InstallFreshTestDialogs();
     }
-
-    QString Home;
-    int Count = 0;
 };
 } // namespace
 
@@ -61,7 +60,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStorePerTest(home.path()));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStorePerTest);
     InstallFreshTestDialogs();
     return RUN_ALL_TESTS();
 }
