@@ -29,7 +29,7 @@ void BM_PaintDefaultHouse3D(benchmark::State& state)
         model.DrawAll3D(view);
         benchmark::DoNotOptimize(canvas.Image().constBits());
     }
-    state.SetItemsProcessed(state.iterations() * house->GetReps().Count());
+    state.SetItemsProcessed(state.iterations() * house->Reps.Count());
 }
 BENCHMARK(BM_PaintDefaultHouse3D)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -17,7 +17,7 @@ void BM_HouseInputChange(benchmark::State& state)
     host.resize(1400, 900);
     host.show();
     auto* frame = new TPapierHausFrame(&host);
-    frame->InitFrame(&host, nullptr, TPapierHausFrame::FrameIdPapierHaus, nullptr);
+    frame->InitFrame(&host, nullptr, PaperHouseFrameId, nullptr);
     frame->resize(1400, 900);
     frame->show();
     QApplication::processEvents();

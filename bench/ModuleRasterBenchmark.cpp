@@ -42,7 +42,7 @@ void BM_GenerateAndReevaluate(benchmark::State& state)
         group->Reevaluate();
         counted = 0;
         for (const MPVModulRep* module : group->Modules())
-            counted += module->ModulInnerhalb == 1 && module->ModulStatus == 1 ? 1 : 0;
+            counted += module->Counts() ? 1 : 0;
         benchmark::DoNotOptimize(counted);
     }
     state.counters["modules"] = double(group->Modules().size());

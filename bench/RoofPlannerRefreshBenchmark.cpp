@@ -16,12 +16,12 @@ void BM_RoofPlannerRefresh(benchmark::State& state)
     window.resize(1600, 1000);
     window.show();
     TFrameFactory& factory = *window.FrameFactory();
-    if (!factory.ShowFrame(TDachplanung2DFrame::FrameIdDachplanung)) {
+    if (!factory.ShowFrame(RoofPlannerFrameId)) {
         state.SkipWithError("the roof planner did not open");
         return;
     }
     QApplication::processEvents();
-    auto* planner = dynamic_cast<TDachplanung2DFrame*>(factory.FindFrame(TDachplanung2DFrame::FrameIdDachplanung));
+    auto* planner = dynamic_cast<TDachplanung2DFrame*>(factory.FindFrame(RoofPlannerFrameId));
     for (auto _ : state) {
         planner->RefreshView();
         benchmark::DoNotOptimize(planner->GetModuleCount());

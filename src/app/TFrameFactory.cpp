@@ -29,15 +29,15 @@ TBaseFrame* TFrameFactory::CreateFrame(int frameId)
 {
     QWidget* body = BodyPanel();
     switch (frameId) {
-    case 1100:
+    case OverviewFrameId:
         return AdoptFrame(new TOverviewFrame(body), frameId);
-    case 1110:
+    case KremontaProduktFrameId:
         return AdoptFrame(new TKremontaProduktFrame(body), frameId);
-    case TPapierHausFrame::FrameIdPapierHaus:
+    case PaperHouseFrameId:
         return AdoptFrame(new TPapierHausFrame(body), frameId);
-    case TDachplanung2DFrame::FrameIdDachplanung:
+    case RoofPlannerFrameId:
         return AdoptFrame(new TDachplanung2DFrame(body), frameId);
-    case 3050:
+    case HelpFrameId:
         return AdoptFrame(new THelpFrame(body), frameId);
     default:
         for (const MPendingModule& module : PendingModules)
@@ -49,8 +49,8 @@ TBaseFrame* TFrameFactory::CreateFrame(int frameId)
 
 void ShowSolarAddresses(TBaseFrameFactory& factory)
 {
-    factory.ShowFrame(4400);
-    factory.ShowFrame(4450);
-    factory.ShowFrame(6100);
-    factory.ShowFrame(4450);
+    factory.ShowFrame(TradeDirectoryFrameId);
+    factory.ShowFrame(AddressMapFrameId);
+    factory.ShowFrame(AddressBookFrameId);
+    factory.ShowFrame(AddressMapFrameId);
 }

@@ -183,16 +183,16 @@ void TMainForm1::BuildMenu()
 
     QMenu* parts = menuBar()->addMenu(QStringLiteral("&Programmteile"));
     parts->addAction(QStringLiteral("&Haus 3D"), this,
-                     [this] { ShowFramePage(1600, "PageControlPapierHaus", "TabSheetHaus3D"); });
+                     [this] { ShowFramePage(PaperHouseFrameId, "PageControlPapierHaus", "TabSheetHaus3D"); });
     parts->addAction(QStringLiteral("&Papierhauserstellung"), this,
-                     [this] { ShowFramePage(1600, "PageControlPapierHaus", "TabSheetDruckansicht"); });
+                     [this] { ShowFramePage(PaperHouseFrameId, "PageControlPapierHaus", "TabSheetDruckansicht"); });
     parts->addAction(QStringLiteral("PV-&Anlagenplanung 2D"), this,
-                     [this] { ShowFramePage(1630, "PageControlPlanung", "TabSheetDachplanung2D"); });
+                     [this] { ShowFramePage(RoofPlannerFrameId, "PageControlPlanung", "TabSheetDachplanung2D"); });
     parts->addAction(QStringLiteral("PV-&Module"), this,
-                     [this] { ShowFramePage(1630, "PageControlPlanung", "TabSheetPVModule"); });
-    parts->addAction(QStringLiteral("PV-&Ertragsrechnung"), this, [this] { ShowFrame(1610); });
-    parts->addAction(QStringLiteral("Eigen&verbrauch"), this, [this] { ShowFrame(1620); });
-    parts->addAction(QStringLiteral("&Kremonta pro 2010"), this, [this] { ShowFrame(1110); });
+                     [this] { ShowFramePage(RoofPlannerFrameId, "PageControlPlanung", "TabSheetPVModule"); });
+    parts->addAction(QStringLiteral("PV-&Ertragsrechnung"), this, [this] { ShowFrame(YieldFrameId); });
+    parts->addAction(QStringLiteral("Eigen&verbrauch"), this, [this] { ShowFrame(SelfConsumptionFrameId); });
+    parts->addAction(QStringLiteral("&Kremonta pro 2010"), this, [this] { ShowFrame(KremontaProduktFrameId); });
     parts->addAction(QStringLiteral("Solar&adressen"), this, [this] {
         if (Factory)
             ShowSolarAddresses(*Factory);
@@ -248,8 +248,8 @@ void TMainForm1::BuildToolBar()
 
     SpeedButtonUebersicht = AddToolButton("SpeedButtonUebersicht", QStringLiteral("Übersicht"),
                                           QStringLiteral("Übersicht der Programmodule"), QStringLiteral("uebersicht"));
-    connect(SpeedButtonUebersicht, &QToolButton::clicked, this, [this] { ShowFrame(1100); });
-    ModuleButtons.append({SpeedButtonUebersicht, 1100});
+    connect(SpeedButtonUebersicht, &QToolButton::clicked, this, [this] { ShowFrame(OverviewFrameId); });
+    ModuleButtons.append({SpeedButtonUebersicht, OverviewFrameId});
     const struct {
         const char* Name;
         const char* Caption;
@@ -257,12 +257,12 @@ void TMainForm1::BuildToolBar()
         const char* Icon;
         int FrameId;
     } modules[] = {
-        {"SpeedButtonHaus3D", "Haus 3D", "Hausdarstellung in 3D", "haus3d", 1600},
-        {"SpeedButtonPVAnlage", "PV-Anlage", "PV-Anlage planen", "pvanlage", 1630},
-        {"SpeedButtonErtragsrechner", "PV-Ertrag", "Ertragsrechnung nach EEG", "pvertrag", 1610},
-        {"SpeedButtonEigenverbrauch", "Eigenver.", "Eigenverbrauchregelung", "eigenverbrauch", 1620},
-        {"SpeedButtonKremonta", "Kremonta", "Kremonta pro 2010", "kremonta", 1110},
-        {"SpeedButtonGeo", "Geo", "Kartenansicht", "geo", 4450},
+        {"SpeedButtonHaus3D", "Haus 3D", "Hausdarstellung in 3D", "haus3d", PaperHouseFrameId},
+        {"SpeedButtonPVAnlage", "PV-Anlage", "PV-Anlage planen", "pvanlage", RoofPlannerFrameId},
+        {"SpeedButtonErtragsrechner", "PV-Ertrag", "Ertragsrechnung nach EEG", "pvertrag", YieldFrameId},
+        {"SpeedButtonEigenverbrauch", "Eigenver.", "Eigenverbrauchregelung", "eigenverbrauch", SelfConsumptionFrameId},
+        {"SpeedButtonKremonta", "Kremonta", "Kremonta pro 2010", "kremonta", KremontaProduktFrameId},
+        {"SpeedButtonGeo", "Geo", "Kartenansicht", "geo", AddressMapFrameId},
     };
     for (const auto& module : modules) {
         QToolButton* button = AddToolButton(module.Name, QString::fromUtf8(module.Caption),
@@ -270,9 +270,9 @@ void TMainForm1::BuildToolBar()
         const int frameId = module.FrameId;
         connect(button, &QToolButton::clicked, this, [this, frameId] { ShowFrame(frameId); });
         ModuleButtons.append({button, frameId});
-        if (frameId == 1110)
+        if (frameId == KremontaProduktFrameId)
             SpeedButtonKremonta = button;
-        if (frameId == 4450)
+        if (frameId == AddressMapFrameId)
             button->setVisible(false);
     }
     for (const auto& [button, frameId] : std::as_const(ModuleButtons))
@@ -402,8 +402,8 @@ void TMainForm1::FormShow()
         MDialogs::Instance().ShowMessage(QStringLiteral("Fehler beim Initialisieren der Ansichten."),
                                          MDialogs::MessageKind::Error);
     }
-    Factory->SetCurrentFrame(Factory->FindFrame(1100));
-    Factory->ShowFrame(1100);
+    Factory->SetCurrentFrame(Factory->FindFrame(OverviewFrameId));
+    Factory->ShowFrame(OverviewFrameId);
     SpeedButtonUebersicht->setChecked(true);
     UpdateActions();
 }
@@ -435,7 +435,7 @@ void TMainForm1::EvaluateCommandLine()
     if (Arguments.isEmpty())
         return;
     const QString argument = Arguments.first();
-    TBaseFrame* overview = Factory->FindFrame(1100);
+    TBaseFrame* overview = Factory->FindFrame(OverviewFrameId);
     if (argument == QLatin1String("ImageDump") && Interface)
         Interface->ImageDump();
     if (argument == QLatin1String("FrameDump") && overview)

@@ -125,10 +125,10 @@ void TOverviewFrame::BuildPage()
     adressen->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     adressen->setIconSize(QSize(40, 40));
     adressen->resize(WideButtonSize);
-    connect(haus3D, &QToolButton::clicked, this, [this] { ShowFrameOf(1600); });
-    connect(pvAnlage, &QToolButton::clicked, this, [this] { ShowFrameOf(1630); });
-    connect(pvErtrag, &QToolButton::clicked, this, [this] { ShowFrameOf(1610); });
-    connect(eigenverbrauch, &QToolButton::clicked, this, [this] { ShowFrameOf(1620); });
+    connect(haus3D, &QToolButton::clicked, this, [this] { ShowFrameOf(PaperHouseFrameId); });
+    connect(pvAnlage, &QToolButton::clicked, this, [this] { ShowFrameOf(RoofPlannerFrameId); });
+    connect(pvErtrag, &QToolButton::clicked, this, [this] { ShowFrameOf(YieldFrameId); });
+    connect(eigenverbrauch, &QToolButton::clicked, this, [this] { ShowFrameOf(SelfConsumptionFrameId); });
     connect(adressen, &QToolButton::clicked, this, [this] {
         if (Factory())
             ShowSolarAddresses(*Factory());
@@ -240,11 +240,11 @@ void TOverviewFrame::FillFrameList()
         const char* Name;
         const char* Description;
     } rows[] = {
-        {1100, "Übersicht", ""},
-        {1600, "Papierhaus", "Papierhäuser gestalten"},
-        {1610, "Ertragsrechnung", "PV-Anlagenertrag ermittel"},
-        {1620, "Eigenverbrauch", "Darstellung der Eigenverbrauchsregelung"},
-        {1630, "Anlagenlayout", "Layout der PV-Anage erstellen"},
+        {OverviewFrameId, "Übersicht", ""},
+        {PaperHouseFrameId, "Papierhaus", "Papierhäuser gestalten"},
+        {YieldFrameId, "Ertragsrechnung", "PV-Anlagenertrag ermittel"},
+        {SelfConsumptionFrameId, "Eigenverbrauch", "Darstellung der Eigenverbrauchsregelung"},
+        {RoofPlannerFrameId, "Anlagenlayout", "Layout der PV-Anage erstellen"},
     };
     for (const auto& row : rows)
         AddRow(FramesList,

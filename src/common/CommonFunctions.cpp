@@ -32,7 +32,7 @@ bool TryOpen(const QString& address) noexcept
         const QString trimmed = address.trimmed();
         const QUrl url = UrlOfAddress(trimmed.isEmpty() ? QString::fromLatin1(WebAddresses::MakerHomePage) : trimmed);
         return url.isValid() && MShell::OpenUrl(url);
-    } catch (...) {
+    } catch (...) { // the installed URL opener may raise anything
         return false;
     }
 }
@@ -44,7 +44,7 @@ double EditToFloat(const QLineEdit* edit)
         return 0.0;
     try {
         return ParseFloat(edit->text());
-    } catch (const EConvertError&) {
+    } catch (const EConvertError&) { // not a number: 0, as documented
         return 0.0;
     }
 }
@@ -53,13 +53,8 @@ bool OpenUrl(const QString& address, QWidget* /*owner*/)
 {
     if (TryOpen(address))
         return true;
-    try {
-        MDialogs::Instance().ShowMessage(
-            QStringLiteral("Fehler beim Ausführen der Internet-Verknüpfung!"),
-            MDialogs::MessageKind::Error);
-    } catch (...) {
-        // A link that cannot be followed must never take the window down with it.
-    }
+    MDialogs::Instance().ShowMessage(QStringLiteral("Fehler beim Ausführen der Internet-Verknüpfung!"),
+                                     MDialogs::MessageKind::Error);
     return false;
 }
 

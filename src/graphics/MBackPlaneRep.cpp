@@ -1,7 +1,7 @@
 #include "graphics/MBackPlaneRep.h"
 
-#include "common/MKremontaRegistry.h"
 #include "common/Numbers.h"
+#include "common/StoredValues.h"
 #include "graphics/MVirtualView.h"
 #include "platform/MCanvas.h"
 #include "platform/MPdfEngine.h"
@@ -10,12 +10,10 @@
 #include <QRectF>
 
 #include <algorithm>
-#include <exception>
+#include <array>
 #include <limits>
 
 namespace {
-const QString KeyFileName = QStringLiteral("BackBitmapFilename");
-
 constexpr int Red = 255;
 constexpr int Blue = 255 * 65536;
 
@@ -79,20 +77,22 @@ MBaseRep* MBackPlaneRep::Clone(MBaseStructur& target) const
     return copy;
 }
 
+namespace {
+constexpr std::array<Stored::Value<MBackPlaneRep>, 1> StoredKeys = {{
+    {"BackBitmapFilename", &MBackPlaneRep::FileName, ""},
+}};
+} // namespace
+
 void MBackPlaneRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)
 {
-    FileName = store.ReadString(section, KeyFileName, QString());
+    Stored::LoadValues(store, section, *this, StoredKeys);
     if (!FileName.isEmpty())
         LoadPicture();
 }
 
 void MBackPlaneRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        store.WriteString(section, KeyFileName, FileName);
-    } catch (const std::exception&) {
-        // Representations never raise from a save; the store keeps what it had.
-    }
+    Stored::SaveValues(store, section, *this, StoredKeys);
 }
 
 void MBackPlaneRep::ReadFromStream(QDataStream& stream)

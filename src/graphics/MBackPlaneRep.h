@@ -23,7 +23,7 @@ public:
     // "BackBitmapFilename" into FileName; an existing file is loaded (PictureLoaded tells
     // whether it could be read), a missing one leaves the picture as it is.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
-    // "BackBitmapFilename" = FileName; a store error is swallowed.
+    // "BackBitmapFilename" = FileName; a failing write is swallowed.
     void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;
     void ReadFromStream(QDataStream& stream) override;
     void WriteToStream(QDataStream& stream) const override;

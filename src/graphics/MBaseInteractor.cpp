@@ -14,10 +14,10 @@ MBaseInteractor::~MBaseInteractor()
         Stack->Remove(this);
 }
 
-int MBaseInteractor::RightButtonDown(QObject*, MShiftState, int, int) { return PassedOn; }
-int MBaseInteractor::MiddleButtonDown(QObject*, MShiftState, int, int) { return PassedOn; }
-int MBaseInteractor::LeftButtonDown(QObject*, MShiftState, int, int) { return PassedOn; }
-int MBaseInteractor::MouseMove(QObject*, MShiftState, int, int) { return PassedOn; }
-int MBaseInteractor::RightButtonUp(QObject*, MShiftState, int, int) { return PassedOn; }
-int MBaseInteractor::MiddleButtonUp(QObject*, MShiftState, int, int) { return PassedOn; }
-int MBaseInteractor::LeftButtonUp(QObject*, MShiftState, int, int) { return PassedOn; }
+MBaseInteractor::EventResult MBaseInteractor::RightButtonDown(QObject*, MShiftState, int, int) { return PassedOn; }
+MBaseInteractor::EventResult MBaseInteractor::MiddleButtonDown(QObject*, MShiftState, int, int) { return PassedOn; }
+MBaseInteractor::EventResult MBaseInteractor::LeftButtonDown(QObject*, MShiftState, int, int) { return PassedOn; }
+MBaseInteractor::EventResult MBaseInteractor::MouseMove(QObject*, MShiftState, int, int) { return PassedOn; }
+MBaseInteractor::EventResult MBaseInteractor::RightButtonUp(QObject*, MShiftState, int, int) { return PassedOn; }
+MBaseInteractor::EventResult MBaseInteractor::MiddleButtonUp(QObject*, MShiftState, int, int) { return PassedOn; }
+MBaseInteractor::EventResult MBaseInteractor::LeftButtonUp(QObject*, MShiftState, int, int) { return PassedOn; }

@@ -4,7 +4,7 @@
 // freed; the stack offers it every mouse event, newest interactor first.
 //
 // The mouse operations receive the sender (the frame's paint box), the shift state and the
-// position in paint-box pixels. They return Consumed (1) to stop the dispatch; any other value
+// position in paint-box pixels. They return Consumed to stop the dispatch; any other result
 // passes the event on to the next, older interactor. An operation may free its own interactor
 // (or others) before it returns.
 
@@ -16,8 +16,9 @@ class TBaseGraphicFrame;
 
 class MBaseInteractor {
 public:
-    static constexpr int Consumed = 1;
-    static constexpr int PassedOn = 0;
+    // What a mouse operation did with the event. The type is wide enough for any number an
+    // operation returns; only Consumed stops the dispatch.
+    enum EventResult : int { PassedOn = 0, Consumed = 1 };
 
     // Registers with `stack` (at the newest position) when it is not null.
     explicit MBaseInteractor(MBaseInteractorStack* stack);
@@ -28,18 +29,18 @@ public:
 
     // A new interactor of the same class bound to `frame`; nullptr when `frame` is null.
     virtual MBaseInteractor* CreateFor(TBaseGraphicFrame* frame) const = 0;
-    // 1 when the interactor lives for one gesture only and MBaseInteractorStack::RemoveTransient
-    // frees it; the base is transient.
-    virtual int IsTransient() const { return 1; }
+    // Whether the interactor lives for one gesture only, so that
+    // MBaseInteractorStack::RemoveTransient frees it; the base is transient.
+    virtual bool IsTransient() const { return true; }
 
     // The base passes every event on.
-    virtual int RightButtonDown(QObject* sender, MShiftState shift, int x, int y);
-    virtual int MiddleButtonDown(QObject* sender, MShiftState shift, int x, int y);
-    virtual int LeftButtonDown(QObject* sender, MShiftState shift, int x, int y);
-    virtual int MouseMove(QObject* sender, MShiftState shift, int x, int y);
-    virtual int RightButtonUp(QObject* sender, MShiftState shift, int x, int y);
-    virtual int MiddleButtonUp(QObject* sender, MShiftState shift, int x, int y);
-    virtual int LeftButtonUp(QObject* sender, MShiftState shift, int x, int y);
+    virtual EventResult RightButtonDown(QObject* sender, MShiftState shift, int x, int y);
+    virtual EventResult MiddleButtonDown(QObject* sender, MShiftState shift, int x, int y);
+    virtual EventResult LeftButtonDown(QObject* sender, MShiftState shift, int x, int y);
+    virtual EventResult MouseMove(QObject* sender, MShiftState shift, int x, int y);
+    virtual EventResult RightButtonUp(QObject* sender, MShiftState shift, int x, int y);
+    virtual EventResult MiddleButtonUp(QObject* sender, MShiftState shift, int x, int y);
+    virtual EventResult LeftButtonUp(QObject* sender, MShiftState shift, int x, int y);
 
     // The stack the interactor is registered with; null when it is in none.
     MBaseInteractorStack* GetStack() const { return Stack; }

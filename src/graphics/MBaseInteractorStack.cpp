@@ -75,7 +75,7 @@ void MBaseInteractorStack::RemoveTransient()
     Snapshot snapshot(*this);
     for (std::size_t i = 0; i < snapshot.Entries.size(); ++i) {
         MBaseInteractor* interactor = snapshot.Entries[i];
-        if (interactor && interactor->IsTransient() == 1)
+        if (interactor && interactor->IsTransient())
             delete interactor;
     }
 }

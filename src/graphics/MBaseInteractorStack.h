@@ -9,12 +9,12 @@
 // skipped without being touched, and interactors created meanwhile see the next event only.
 // Errors raised by interactors are not caught.
 
+#include "graphics/MBaseInteractor.h"
 #include "graphics/MShiftState.h"
 
 #include <QString>
 #include <vector>
 
-class MBaseInteractor;
 class MInteractorOwner;
 class QObject;
 
@@ -36,7 +36,7 @@ public:
     void Remove(MBaseInteractor* interactor);
     // Frees the newest interactor until none is left.
     void FreeAll();
-    // Frees every registered interactor whose IsTransient returns 1.
+    // Frees every registered interactor whose IsTransient is true.
     void RemoveTransient();
 
     // Offer the event to the interactors, newest first, until one returns Consumed; true when
@@ -57,7 +57,7 @@ public:
     MInteractorOwner* GetFrame() const { return Frame; }
 
 private:
-    using Operation = int (MBaseInteractor::*)(QObject*, MShiftState, int, int);
+    using Operation = MBaseInteractor::EventResult (MBaseInteractor::*)(QObject*, MShiftState, int, int);
     class Snapshot;
 
     bool Dispatch(Operation operation, QObject* sender, MShiftState shift, int x, int y);

@@ -1,7 +1,7 @@
 #include "graphics/MBaseRep.h"
 
-#include "common/MKremontaRegistry.h"
 #include "common/Numbers.h"
+#include "common/StoredValues.h"
 #include "graphics/MBaseStructur.h"
 #include "graphics/MObjType.h"
 #include "graphics/MVirtualView.h"
@@ -12,7 +12,7 @@
 #include <QPoint>
 #include <QVector>
 
-#include <exception>
+#include <array>
 
 namespace {
 // The record's byte layout does not depend on how the caller set up the stream.
@@ -100,44 +100,32 @@ bool MBaseRep::IsInsideRect(double x1, double y1, double x2, double y2) const
     return MinOf(x1, x2) < X && MaxOf(x1, x2) > X + XSize && MinOf(y1, y2) < Y && MaxOf(y1, y2) > Y + YSize;
 }
 
+namespace {
+// The keys every representation stores; a load sets the fields directly, without SetObject.
+constexpr std::array<Stored::Value<MBaseRep>, 12> BaseKeys = {{
+    {"RepTyp", &MBaseRep::RepTyp, 1},
+    {"RepID", &MBaseRep::RepID, 0},
+    {"XPos", &MBaseRep::X, 1.0},
+    {"YPos", &MBaseRep::Y, 1.0},
+    {"ZPos", &MBaseRep::Z, 1.0},
+    {"XSize", &MBaseRep::XSize, 1.0},
+    {"YSize", &MBaseRep::YSize, 1.0},
+    {"ZSize", &MBaseRep::ZSize, 1.0},
+    {"ObjectTypeNum", &MBaseRep::ObjectTypeNum, 0},
+    {"ObjektID", &MBaseRep::ObjektID, 0},
+    {"Name1", &MBaseRep::Name1, ""},
+    {"Name2", &MBaseRep::Name2, ""},
+}};
+} // namespace
+
 void MBaseRep::LoadBaseFromRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        RepTyp = store.ReadInteger(section, QStringLiteral("RepTyp"), 1);
-        RepID = store.ReadInteger(section, QStringLiteral("RepID"), 0);
-        X = store.ReadFloat(section, QStringLiteral("XPos"), 1.0);
-        Y = store.ReadFloat(section, QStringLiteral("YPos"), 1.0);
-        Z = store.ReadFloat(section, QStringLiteral("ZPos"), 1.0);
-        XSize = store.ReadFloat(section, QStringLiteral("XSize"), 1.0);
-        YSize = store.ReadFloat(section, QStringLiteral("YSize"), 1.0);
-        ZSize = store.ReadFloat(section, QStringLiteral("ZSize"), 1.0);
-        ObjectTypeNum = store.ReadInteger(section, QStringLiteral("ObjectTypeNum"), 0);
-        ObjektID = store.ReadInteger(section, QStringLiteral("ObjektID"), 0);
-        Name1 = store.ReadString(section, QStringLiteral("Name1"), QString());
-        Name2 = store.ReadString(section, QStringLiteral("Name2"), QString());
-    } catch (const std::exception&) {
-        // A failing store ends the transfer; what was read so far stays.
-    }
+    Stored::LoadValues(store, section, *this, BaseKeys);
 }
 
 void MBaseRep::SaveBaseToRegistry(MKremontaRegistry& store, const QString& section) const
 {
-    try {
-        store.WriteInteger(section, QStringLiteral("RepTyp"), RepTyp);
-        store.WriteInteger(section, QStringLiteral("RepID"), RepID);
-        store.WriteFloat(section, QStringLiteral("XPos"), X);
-        store.WriteFloat(section, QStringLiteral("YPos"), Y);
-        store.WriteFloat(section, QStringLiteral("ZPos"), Z);
-        store.WriteFloat(section, QStringLiteral("XSize"), XSize);
-        store.WriteFloat(section, QStringLiteral("YSize"), YSize);
-        store.WriteFloat(section, QStringLiteral("ZSize"), ZSize);
-        store.WriteInteger(section, QStringLiteral("ObjectTypeNum"), ObjectTypeNum);
-        store.WriteInteger(section, QStringLiteral("ObjektID"), ObjektID);
-        store.WriteString(section, QStringLiteral("Name1"), Name1);
-        store.WriteString(section, QStringLiteral("Name2"), Name2);
-    } catch (const std::exception&) {
-        // A failing store ends the transfer; what was written so far stays.
-    }
+    Stored::SaveValues(store, section, *this, BaseKeys);
 }
 
 void MBaseRep::WriteStreamRecord(QDataStream& stream) const

@@ -68,8 +68,8 @@ public:
 
     // --- Common operations.
     // The keys every representation stores: "RepTyp", "RepID", "XPos", "YPos", "ZPos", "XSize",
-    // "YSize", "ZSize", "ObjectTypeNum", "ObjektID", "Name1", "Name2". An error of the store ends
-    // the transfer silently; the values transferred so far stay.
+    // "YSize", "ZSize", "ObjectTypeNum", "ObjektID", "Name1", "Name2". A failing write ends the
+    // save silently; the values written so far stay.
     void LoadBaseFromRegistry(MKremontaRegistry& store, const QString& section);
     void SaveBaseToRegistry(MKremontaRegistry& store, const QString& section) const;
 
@@ -96,13 +96,6 @@ public:
     // PenStyle as a canvas pen style; values outside the known styles draw solid.
     MPenStyle GetPenStyle() const;
 
-    int GetRepTyp() const { return RepTyp; }
-    int GetRepID() const { return RepID; }
-    int GetObjectTypeNum() const { return ObjectTypeNum; }
-    void SetObjectTypeNum(int n) { ObjectTypeNum = n; }
-    int GetObjektID() const { return ObjektID; }
-    void SetObjektID(int n) { ObjektID = n; }
-    MBaseStructur* GetOwnerList() const { return OwnerList; }
 
     MBaseStructur* OwnerList = nullptr;  // the list it was created in; not owned (null once that list is gone)
     TBaseFrame* DialogFrame = nullptr;   // property frame, owned by its parent widget

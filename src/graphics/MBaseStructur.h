@@ -65,9 +65,8 @@ public:
     // GetBounds into the view's world extent.
     void FitViewToContents(MVirtualView& view) const;
 
-    MObjTypeManager* TypeManager = nullptr;
-
 private:
+    MObjTypeManager* TypeManager = nullptr;
     friend class MBaseRep;
     // Drops every entry of `rep` without touching its memberships (the rep is being freed).
     void Forget(const MBaseRep* rep);

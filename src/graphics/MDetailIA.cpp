@@ -62,7 +62,7 @@ void MDetailIA::DrawRect(MVirtualView& view)
     canvas.SetBrushStyle(savedBrushStyle);
 }
 
-int MDetailIA::MouseMove(QObject*, MShiftState, int x, int y)
+MBaseInteractor::EventResult MDetailIA::MouseMove(QObject*, MShiftState, int x, int y)
 {
     MVirtualView* view = Frame->GetView();
     MStructur* reps = Frame->GetReps();
@@ -95,7 +95,7 @@ void MDetailIA::FitDetailView(MVirtualView& view)
     view.OriginY = near(view.ScaleY * CenterY) + h / 2;
 }
 
-int MDetailIA::LeftButtonDown(QObject*, MShiftState, int, int)
+MBaseInteractor::EventResult MDetailIA::LeftButtonDown(QObject*, MShiftState, int, int)
 {
     // The placement ends here: the feedback goes, wherever it was last shown.
     EraseShownRect();
@@ -112,7 +112,7 @@ void MDetailIA::EraseShownRect()
         DrawRect(*view);
 }
 
-int MDetailIA::LeftButtonUp(QObject*, MShiftState, int, int)
+MBaseInteractor::EventResult MDetailIA::LeftButtonUp(QObject*, MShiftState, int, int)
 {
     delete this;
     return Consumed;

@@ -23,16 +23,16 @@ public:
     ~MDetailIA() override;
 
     MBaseInteractor* CreateFor(TBaseGraphicFrame* frame) const override;
-    int IsTransient() const override { return 1; }
+    bool IsTransient() const override { return true; }
 
-    int RightButtonDown(QObject*, MShiftState, int, int) override { return PassedOn; }
+    EventResult RightButtonDown(QObject*, MShiftState, int, int) override { return PassedOn; }
     // Ends the placement at (x, y): the rectangle is taken off the drawing and the interactor
     // frees itself.
-    int LeftButtonDown(QObject* sender, MShiftState shift, int x, int y) override;
+    EventResult LeftButtonDown(QObject* sender, MShiftState shift, int x, int y) override;
     // Moves the rectangle to (x, y) and renders the model under it into the bitmap.
-    int MouseMove(QObject* sender, MShiftState shift, int x, int y) override;
+    EventResult MouseMove(QObject* sender, MShiftState shift, int x, int y) override;
     // Frees the interactor.
-    int LeftButtonUp(QObject* sender, MShiftState shift, int x, int y) override;
+    EventResult LeftButtonUp(QObject* sender, MShiftState shift, int x, int y) override;
 
     // The rectangle's size in pixels of the frame's drawing.
     void SetRectSize(int w, int h);

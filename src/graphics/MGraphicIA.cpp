@@ -18,7 +18,7 @@ MBaseInteractor* MGraphicIA::CreateFor(TBaseGraphicFrame* frame) const
     return frame ? new MGraphicIA(frame) : nullptr;
 }
 
-int MGraphicIA::RightButtonDown(QObject*, MShiftState, int x, int y)
+MBaseInteractor::EventResult MGraphicIA::RightButtonDown(QObject*, MShiftState, int x, int y)
 {
     const MVirtualView* view = Frame->GetView();
     const MStructur* reps = Frame->GetReps();
@@ -27,11 +27,11 @@ int MGraphicIA::RightButtonDown(QObject*, MShiftState, int x, int y)
     MSelectionList& selection = Frame->GetSelection();
     const double wx = view->ScreenToWorldX(x);
     const double wy = view->ScreenToWorldY(y);
-    if (selection.PointOutsideSelection(wx, wy) == 0) {
+    if (!selection.PointOutsideSelection(wx, wy)) {
         Frame->ShowContextMenu(x, y, selection);
         return Consumed;
     }
-    int result = PassedOn;
+    EventResult result = PassedOn;
     if (MBaseRep* rep = reps->FindAt(wx, wy)) {
         Frame->ClearSelection();
         Frame->AddToSelection(rep);
@@ -44,7 +44,7 @@ int MGraphicIA::RightButtonDown(QObject*, MShiftState, int x, int y)
     return result;
 }
 
-int MGraphicIA::LeftButtonDown(QObject*, MShiftState shift, int x, int y)
+MBaseInteractor::EventResult MGraphicIA::LeftButtonDown(QObject*, MShiftState shift, int x, int y)
 {
     // A press while a gesture is still open means its release never arrived. The interactor
     // stays and starts over: freeing itself here, as it once did, left the frame without
@@ -59,7 +59,7 @@ int MGraphicIA::LeftButtonDown(QObject*, MShiftState shift, int x, int y)
     StartY = CurY = y;
     const double wx = view->ScreenToWorldX(x);
     const double wy = view->ScreenToWorldY(y);
-    if (Frame->GetSelection().PointOutsideSelection(wx, wy) == 0) {
+    if (!Frame->GetSelection().PointOutsideSelection(wx, wy)) {
         Frame->SelectionChanged();
         return PassedOn; // the move interactor drags the selection
     }
@@ -79,7 +79,7 @@ int MGraphicIA::LeftButtonDown(QObject*, MShiftState shift, int x, int y)
     return PassedOn;
 }
 
-int MGraphicIA::MouseMove(QObject*, MShiftState shift, int x, int y)
+MBaseInteractor::EventResult MGraphicIA::MouseMove(QObject*, MShiftState shift, int x, int y)
 {
     if (State != RubberBand || !BandActive || !shift.testFlag(MShiftFlag::Left))
         return PassedOn;
@@ -90,7 +90,7 @@ int MGraphicIA::MouseMove(QObject*, MShiftState shift, int x, int y)
     return Consumed;
 }
 
-int MGraphicIA::LeftButtonUp(QObject*, MShiftState, int, int)
+MBaseInteractor::EventResult MGraphicIA::LeftButtonUp(QObject*, MShiftState, int, int)
 {
     if (State != RubberBand || !BandActive) {
         State = Idle;

@@ -11,25 +11,25 @@ class TBaseGraphicFrame;
 
 class MGraphicIA : public MBaseInteractor {
 public:
-    static constexpr int Idle = 1;
-    static constexpr int RubberBand = 3;
+    // Where the gesture stands.
+    enum GestureState { Idle = 1, RubberBand = 3 };
 
     // Registers with the frame's interactor stack (the frame must not be null).
     explicit MGraphicIA(TBaseGraphicFrame* frame);
 
     MBaseInteractor* CreateFor(TBaseGraphicFrame* frame) const override;
-    int IsTransient() const override { return 0; }
+    bool IsTransient() const override { return false; }
 
-    int RightButtonDown(QObject* sender, MShiftState shift, int x, int y) override;
-    int LeftButtonDown(QObject* sender, MShiftState shift, int x, int y) override;
-    int MouseMove(QObject* sender, MShiftState shift, int x, int y) override;
-    int LeftButtonUp(QObject* sender, MShiftState shift, int x, int y) override;
+    EventResult RightButtonDown(QObject* sender, MShiftState shift, int x, int y) override;
+    EventResult LeftButtonDown(QObject* sender, MShiftState shift, int x, int y) override;
+    EventResult MouseMove(QObject* sender, MShiftState shift, int x, int y) override;
+    EventResult LeftButtonUp(QObject* sender, MShiftState shift, int x, int y) override;
 
     // Cur := (x, y), then the band from Start to Cur with the inverting pen: drawing the same
     // band twice erases it.
     void DrawBand(int x, int y);
 
-    int GetState() const { return State; }
+    GestureState GetState() const { return State; }
     int GetDrawCount() const { return DrawCount; }
 
 private:
@@ -42,7 +42,7 @@ private:
     int StartY = 0;
     int CurX = 0;
     int CurY = 0;
-    int State = Idle;
+    GestureState State = Idle;
     bool BandActive = false;
     int DrawCount = 0;
 };

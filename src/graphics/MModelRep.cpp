@@ -1,7 +1,7 @@
 #include "graphics/MModelRep.h"
 
-#include "common/MKremontaRegistry.h"
 #include "common/Numbers.h"
+#include "common/StoredValues.h"
 #include "graphics/MBackPlaneRep.h"
 #include "graphics/MMasstabRep.h"
 #include "graphics/MVirtualView.h"
@@ -9,12 +9,15 @@
 #include "platform/MDialogs.h"
 #include "platform/MPdfEngine.h"
 
+#include <array>
 #include <cmath>
-#include <exception>
 
 namespace {
-const QString KeyModelName = QStringLiteral("ModellName");
-const QString KeyModelId = QStringLiteral("ModellID");
+// The model's own values, stored before the count of representations and the view.
+constexpr std::array<Stored::Value<MModelRep>, 2> ModelKeys = {{
+    {"ModellName", &MModelRep::Name1, "- Modell -"},
+    {"ModellID", &MModelRep::ModelID, 10},
+}};
 const QString KeyRepCount = QStringLiteral("RepAnzahl");
 const QString KeyOriginX = QStringLiteral("xver2d");
 const QString KeyOriginY = QStringLiteral("yver2d");
@@ -99,9 +102,9 @@ QString MModelRep::SubSection(const QString& section, int index)
 
 void MModelRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        store.WriteString(section, KeyModelName, Name1);
-        store.WriteInteger(section, KeyModelId, ModelID);
+    if (!Stored::SaveValues(store, section, *this, ModelKeys))
+        return;
+    Stored::EndsOnWriteFailure([&] {
         store.WriteInteger(section, KeyRepCount, Reps.Count());
         SaveViewKeys(store, section);
         for (int i = 0; i < Reps.Count(); ++i) {
@@ -113,9 +116,7 @@ void MModelRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
             if (plane && rep->RepTyp == MBackPlaneRep::BackPlaneRepTyp)
                 store.WriteString(subSection, KeyFileName, plane->FileName);
         }
-    } catch (const std::exception&) {
-        // A failing store ends the transfer; what was written so far stays.
-    }
+    });
 }
 
 void MModelRep::SaveViewKeys(MKremontaRegistry& store, const QString& section) const
@@ -134,8 +135,7 @@ void MModelRep::LoadModelFromRegistry(MKremontaRegistry& store, const QString& s
     // when it is freed, so the old contents go now rather than piling up with each load.
     Reps.FreeAll();
 
-    Name1 = store.ReadString(section, KeyModelName, QStringLiteral("- Modell -"));
-    ModelID = store.ReadInteger(section, KeyModelId, 10);
+    Stored::LoadValues(store, section, *this, ModelKeys);
     const int count = qMin(store.ReadInteger(section, KeyRepCount, 0), MaxStoredReps);
     LoadViewKeys(store, section);
 

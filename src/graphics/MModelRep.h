@@ -34,7 +34,7 @@ public:
     // that can (the PV model) override it with LoadModelFromRegistry.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
     // The model layout: name, ID, count and view keys in `section`, then each contained
-    // representation in its numbered sub-section. Store errors end the transfer silently.
+    // representation in its numbered sub-section. A failing write ends the save silently.
     void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;
     void ReadFromStream(QDataStream& stream) override;
     void WriteToStream(QDataStream& stream) const override;
@@ -51,8 +51,6 @@ public:
     // Takes a share of the view's ownership (nullptr: no view).
     void SetSharedView(std::shared_ptr<MVirtualView> view);
 
-    MStructur& GetReps() { return Reps; }
-    const MStructur& GetReps() const { return Reps; }
 
     MStructur Reps;  // the contained representations, owned
     int ModelID = 0;

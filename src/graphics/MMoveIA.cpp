@@ -24,10 +24,10 @@ bool MMoveIA::InsideSelection(int x, int y) const
 {
     const MVirtualView* view = Frame->GetView();
     return view
-        && Frame->GetSelection().PointOutsideSelection(view->ScreenToWorldX(x), view->ScreenToWorldY(y)) == 0;
+        && !Frame->GetSelection().PointOutsideSelection(view->ScreenToWorldX(x), view->ScreenToWorldY(y));
 }
 
-int MMoveIA::LeftButtonDown(QObject*, MShiftState, int x, int y)
+MBaseInteractor::EventResult MMoveIA::LeftButtonDown(QObject*, MShiftState, int x, int y)
 {
     if (State == Idle) {
         StartX = CurX = x;
@@ -38,7 +38,7 @@ int MMoveIA::LeftButtonDown(QObject*, MShiftState, int x, int y)
     return PassedOn;
 }
 
-int MMoveIA::MouseMove(QObject*, MShiftState shift, int x, int y)
+MBaseInteractor::EventResult MMoveIA::MouseMove(QObject*, MShiftState shift, int x, int y)
 {
     const bool leftHeld = shift.testFlag(MShiftFlag::Left);
     if (!leftHeld) {
@@ -59,7 +59,7 @@ int MMoveIA::MouseMove(QObject*, MShiftState shift, int x, int y)
     return PassedOn;
 }
 
-int MMoveIA::LeftButtonUp(QObject*, MShiftState, int x, int y)
+MBaseInteractor::EventResult MMoveIA::LeftButtonUp(QObject*, MShiftState, int x, int y)
 {
     if (State != Moving) {
         State = Idle;

@@ -13,9 +13,8 @@ class TBaseGraphicFrame;
 
 class MMoveIA : public MBaseInteractor {
 public:
-    static constexpr int Idle = 1;
-    static constexpr int Armed = 10;
-    static constexpr int Moving = 11;
+    // Where the gesture stands.
+    enum GestureState { Idle = 1, Armed = 10, Moving = 11 };
     // A drag must exceed this many pixels in x or y before it moves anything.
     static constexpr int DragThreshold = 2;
 
@@ -23,12 +22,12 @@ public:
     explicit MMoveIA(TBaseGraphicFrame* frame);
 
     MBaseInteractor* CreateFor(TBaseGraphicFrame* frame) const override;
-    int IsTransient() const override { return 0; }
+    bool IsTransient() const override { return false; }
 
-    int RightButtonDown(QObject*, MShiftState, int, int) override { return PassedOn; }
-    int LeftButtonDown(QObject* sender, MShiftState shift, int x, int y) override;
-    int MouseMove(QObject* sender, MShiftState shift, int x, int y) override;
-    int LeftButtonUp(QObject* sender, MShiftState shift, int x, int y) override;
+    EventResult RightButtonDown(QObject*, MShiftState, int, int) override { return PassedOn; }
+    EventResult LeftButtonDown(QObject* sender, MShiftState shift, int x, int y) override;
+    EventResult MouseMove(QObject* sender, MShiftState shift, int x, int y) override;
+    EventResult LeftButtonUp(QObject* sender, MShiftState shift, int x, int y) override;
 
     // Moves the selected representations and their handles by (dx, dy) world units and redraws
     // the frame (which also removes the last outlines).
@@ -36,7 +35,7 @@ public:
     // The move outlines of every selected representation displaced by (dx, dy), inverting.
     static void DrawOutlines(const MBaseStructur& selection, MVirtualView& view, double dx, double dy);
 
-    int GetState() const { return State; }
+    GestureState GetState() const { return State; }
     int GetMoveCount() const { return MoveCount; }
 
 private:
@@ -49,6 +48,6 @@ private:
     int StartY = 0;
     int CurX = 0;
     int CurY = 0;
-    int State = Idle;
+    GestureState State = Idle;
     int MoveCount = 0;
 };

@@ -4,13 +4,13 @@
 #include "graphics/MVirtualView.h"
 #include "platform/MCanvas.h"
 
-int MSelectionList::Clear()
+bool MSelectionList::Clear()
 {
     ClearTrackers();
     if (IsEmpty())
-        return 1;
+        return true;
     MBaseStructur::Clear();
-    return 0;
+    return false;
 }
 
 int MSelectionList::SelectOnly(MBaseRep* rep)
@@ -21,23 +21,23 @@ int MSelectionList::SelectOnly(MBaseRep* rep)
     return 0;
 }
 
-int MSelectionList::AddToSelection(MBaseRep* rep)
+bool MSelectionList::AddToSelection(MBaseRep* rep)
 {
     if (!rep || Contains(rep))
-        return 1;
+        return true;
     Add(rep);
     RebuildTrackers();
-    return 0;
+    return false;
 }
 
-int MSelectionList::PointOutsideSelection(double x, double y) const
+bool MSelectionList::PointOutsideSelection(double x, double y) const
 {
     if (IsEmpty())
-        return 1;
+        return true;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     GetBounds(minX, minY, maxX, maxY);
     const bool inside = minX < x && x < maxX && minY < y && y < maxY;
-    return inside ? 0 : 1;
+    return !inside;
 }
 
 void MSelectionList::MoveTrackersBy(double dx, double dy)
@@ -74,11 +74,11 @@ void MSelectionList::DrawAll(MVirtualView& view)
     canvas.SetBrush(savedBrush);
 }
 
-int MSelectionList::ClearTrackers()
+bool MSelectionList::ClearTrackers()
 {
     const bool none = Trackers.empty();
     Trackers.clear();
-    return none ? 1 : 0;
+    return none;
 }
 
 void MSelectionList::BuildTrackers(double minX, double minY, double maxX, double maxY)
@@ -97,17 +97,17 @@ void MSelectionList::BuildTrackers(double minX, double minY, double maxX, double
     };
 }
 
-int MSelectionList::DrawTrackers(MVirtualView& view)
+bool MSelectionList::DrawTrackers(MVirtualView& view)
 {
     if (Trackers.empty() || IsEmpty())
-        return 1;
+        return true;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     GetBounds(minX, minY, maxX, maxY);
     const int widthPx = near(double(view.WorldToScreenX(maxX)) - view.WorldToScreenX(minX));
     const int heightPx = near(double(view.WorldToScreenY(minY)) - view.WorldToScreenY(maxY));
     for (MTracker& tracker : Trackers)
         tracker.Draw(view, widthPx, heightPx);
-    return 0;
+    return false;
 }
 
 void MSelectionList::RebuildTrackers()

@@ -17,17 +17,17 @@ class MSelectionList : public MBaseStructur {
 public:
     MSelectionList() = default;
 
-    // 1 when the selection was empty already; otherwise empties it and returns 0. The handles
-    // go in every case.
-    int Clear();
+    // True when the selection was empty already; otherwise empties it and returns false. The
+    // handles go in every case.
+    bool Clear();
     // Selects `rep` alone and rebuilds the handles; returns 0. A null rep clears the selection.
     int SelectOnly(MBaseRep* rep);
-    // Appends `rep` and rebuilds the handles, returning 0; returns 1 and changes nothing when
-    // `rep` is selected already or null.
-    int AddToSelection(MBaseRep* rep);
-    // 1 when nothing is selected or the world point is not strictly inside the bounding box of
-    // the selection (a point on its border is outside); 0 when it is inside.
-    int PointOutsideSelection(double x, double y) const;
+    // Appends `rep` and rebuilds the handles, returning false; returns true and changes nothing
+    // when `rep` is selected already or null.
+    bool AddToSelection(MBaseRep* rep);
+    // True when nothing is selected or the world point is not strictly inside the bounding box
+    // of the selection (a point on its border is outside); false when it is inside.
+    bool PointOutsideSelection(double x, double y) const;
     // Moves the handles with the selected representations, which the caller moves.
     void MoveTrackersBy(double dx, double dy);
     // After the selected representations changed their size or place by other means: the handles
@@ -39,14 +39,14 @@ public:
     // nothing.
     void DrawAll(MVirtualView& view) override;
 
-    // 1 when there were no handles.
-    int ClearTrackers();
+    // True when there were no handles.
+    bool ClearTrackers();
     // Replaces the handles with eight of HandleSize: the corners (minX, minY), (maxX, minY),
     // (maxX, maxY), (minX, maxY), then the middles of the bottom and top edges (left out on
     // narrow selections), then those of the left and right edges (left out on short ones).
     void BuildTrackers(double minX, double minY, double maxX, double maxY);
-    // Draws the handles for the selection's pixel size; 1 when there is nothing to draw.
-    int DrawTrackers(MVirtualView& view);
+    // Draws the handles for the selection's pixel size; true when there is nothing to draw.
+    bool DrawTrackers(MVirtualView& view);
 
     const std::vector<MTracker>& GetTrackers() const { return Trackers; }
 

@@ -1,7 +1,6 @@
 #include "graphics/TBaseGraphicFrame.h"
 
 #include "common/Colors.h"
-#include "common/MKremontaRegistry.h"
 #include "common/Numbers.h"
 #include "graphics/MBaseInteractorStack.h"
 #include "graphics/MModelRep.h"
@@ -143,7 +142,7 @@ void TBaseGraphicFrame::BeforeDestroy()
 
 MStructur* TBaseGraphicFrame::GetReps() const
 {
-    return Model ? &Model->GetReps() : nullptr;
+    return Model ? &Model->Reps : nullptr;
 }
 
 MVirtualView* TBaseGraphicFrame::GetView() const
@@ -167,7 +166,7 @@ void TBaseGraphicFrame::Paint()
 
 void TBaseGraphicFrame::DrawModel(MVirtualView& view)
 {
-    Model->GetReps().DrawAll(view);
+    Model->Reps.DrawAll(view);
     Selection->DrawAll(view);
 }
 
@@ -192,16 +191,16 @@ QString TBaseGraphicFrame::GetStatusText() const
     return StatusLabel->text();
 }
 
-void TBaseGraphicFrame::LoadBackgroundColor(const QString& section, int fallback)
+void TBaseGraphicFrame::LoadFrameValues(const QString& section, StoredTable table)
 {
     MKremontaRegistry store;
-    SetBackgroundColor(store.ReadInteger(section, QStringLiteral("BackColor"), fallback));
+    Stored::LoadValues(store, section, *this, table);
 }
 
-void TBaseGraphicFrame::SaveBackgroundColor(const QString& section) const
+void TBaseGraphicFrame::SaveFrameValues(const QString& section, StoredTable table) const
 {
     MKremontaRegistry store;
-    store.WriteInteger(section, QStringLiteral("BackColor"), BackgroundColor);
+    Stored::SaveValues(store, section, *this, table);
 }
 
 void TBaseGraphicFrame::SetBackgroundColor(int colour)
@@ -223,7 +222,7 @@ Qt::CursorShape TBaseGraphicFrame::GetCursor() const
 
 void TBaseGraphicFrame::ClearSelection()
 {
-    if (Selection->Clear() == 0)
+    if (!Selection->Clear())
         Invalidate();
 }
 
@@ -235,7 +234,7 @@ void TBaseGraphicFrame::SelectOnly(MBaseRep* rep)
 
 void TBaseGraphicFrame::AddToSelection(MBaseRep* rep)
 {
-    if (Selection->AddToSelection(rep) == 0)
+    if (!Selection->AddToSelection(rep))
         Invalidate();
 }
 

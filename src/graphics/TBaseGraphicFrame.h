@@ -10,12 +10,14 @@
 // call FitModelToPaintBox() and create its interactors (they register with
 // GetInteractorStack()). The command hooks below form the frame's command interface.
 
+#include "common/StoredValues.h"
 #include "graphics/MInteractorOwner.h"
 #include "graphics/MShiftState.h"
 #include "shell/TBaseFrame.h"
 
 #include <Qt>
 #include <memory>
+#include <span>
 
 class MBaseInteractorStack;
 class MBaseRep;
@@ -78,10 +80,11 @@ public:
     // Colour red + 256 * green + 65536 * blue; setting it repaints.
     void SetBackgroundColor(int colour);
     int GetBackgroundColor() const { return BackgroundColor; }
-    // The background colour kept in "BackColor" of a settings section; a store that cannot be
-    // read gives `fallback`.
-    void LoadBackgroundColor(const QString& section, int fallback);
-    void SaveBackgroundColor(const QString& section) const;
+    // The frame's values in its settings section, listed by the subclass (GraphicBackgroundColor
+    // below reaches the background colour).
+    using StoredTable = std::span<const Stored::Value<TBaseGraphicFrame>>;
+    void LoadFrameValues(const QString& section, StoredTable table);
+    void SaveFrameValues(const QString& section, StoredTable table) const;
     // The cursor over the drawing.
     void SetCursor(Qt::CursorShape cursor);
     Qt::CursorShape GetCursor() const;
@@ -167,3 +170,9 @@ private:
     QAction* RepLoeschen = nullptr;
     QAction* Speichern = nullptr;
 };
+
+// The background colour as a stored value, for the tables of the graphic frames.
+inline constexpr Stored::Accessor<TBaseGraphicFrame, int> GraphicBackgroundColor{
+    [](const TBaseGraphicFrame& frame) { return frame.GetBackgroundColor(); },
+    [](TBaseGraphicFrame& frame, int colour) { frame.SetBackgroundColor(colour); }};
+

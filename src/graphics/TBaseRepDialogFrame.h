@@ -17,7 +17,7 @@ public:
     ~TBaseRepDialogFrame() override;
 
     // InitFrame on `parent`, then binds the frame to `rep` (representations pass the frame ID
-    // 22222), names it and lets PanelMain fill it without the status panel.
+    // PropertyFrameId), names it and lets PanelMain fill it without the status panel.
     virtual void InitForRep(QWidget* parent, TBaseFrame* ownerFrame, MBaseRep* rep, int frameId,
                             TBaseFrameFactory* factory);
     // Writes the edited values into Rep; nothing in the base.

@@ -26,7 +26,6 @@ class TPapierHausForm;
 class TPapierHausFrame : public TBaseFrame, public MHouseFrameContract {
     Q_OBJECT
 public:
-    static constexpr int FrameIdPapierHaus = PaperHouseFrameId;
     // The net's paint box never grows beyond this (pixels); the largest net the inputs allow fits.
     static constexpr QSize MaxNetExtent{12000, 8000};
 

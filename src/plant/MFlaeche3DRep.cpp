@@ -1,6 +1,6 @@
 #include "plant/MFlaeche3DRep.h"
 
-#include "common/MKremontaRegistry.h"
+#include "common/StoredValues.h"
 #include "graphics/MVirtualView.h"
 #include "plant/AreaGeometry.h"
 #include "plant/PlantDrawing.h"
@@ -11,7 +11,7 @@
 #include <QVector>
 
 #include <algorithm>
-#include <exception>
+#include <array>
 
 namespace {
 constexpr int Black = 0;
@@ -67,24 +67,22 @@ void MFlaeche3DRep::ComputeDepth(const MVirtualView* view)
     Depth = (count > 0 ? sum / count : 0.0) + DepthOffset;
 }
 
+namespace {
+// The corners are not stored.
+constexpr std::array<Stored::Value<MFlaeche3DRep>, 2> StoredKeys = {{
+    {"GruppeRepID", &MFlaeche3DRep::GruppeRepID, 0},
+    {"Punkteanzahl", &MFlaeche3DRep::Punkteanzahl, 4},
+}};
+} // namespace
+
 void MFlaeche3DRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        GruppeRepID = store.ReadInteger(section, QStringLiteral("GruppeRepID"), 0);
-        Punkteanzahl = store.ReadInteger(section, QStringLiteral("Punkteanzahl"), 4);
-    } catch (const std::exception&) {
-        // A failing store ends the load; the values read so far stay.
-    }
+    Stored::LoadValues(store, section, *this, StoredKeys);
 }
 
 void MFlaeche3DRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        store.WriteInteger(section, QStringLiteral("GruppeRepID"), GruppeRepID);
-        store.WriteInteger(section, QStringLiteral("Punkteanzahl"), Punkteanzahl);
-    } catch (const std::exception&) {
-        // Representations never raise from a save; the store keeps what was written so far.
-    }
+    Stored::SaveValues(store, section, *this, StoredKeys);
 }
 
 void MFlaeche3DRep::ReadFromStream(QDataStream& stream)

@@ -22,8 +22,7 @@ public:
     // Mean depth of the rotated corners along the view's direction plus DepthOffset; a face
     // without corners has only its offset. A null view computes nothing.
     void ComputeDepth(const MVirtualView* view) override;
-    // "GruppeRepID" and "Punkteanzahl"; the corners are not stored. Store errors end the
-    // transfer silently.
+    // "GruppeRepID" and "Punkteanzahl"; the corners are not stored.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
     void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;
     void ReadFromStream(QDataStream& stream) override;

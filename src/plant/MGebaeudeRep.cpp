@@ -1,6 +1,6 @@
 #include "plant/MGebaeudeRep.h"
 
-#include "common/MKremontaRegistry.h"
+#include "common/StoredValues.h"
 #include "graphics/MVirtualView.h"
 #include "graphics/TBaseRepDialogFrame.h"
 #include "plant/AreaGeometry.h"
@@ -11,8 +11,8 @@
 #include "shell/TBaseFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <utility>
 
@@ -99,41 +99,31 @@ void MGebaeudeRep::ComputeDepth(const MVirtualView* view)
     Depth = Reps.IsEmpty() ? 0.0 : sum / Reps.Count();
 }
 
+namespace {
+constexpr std::array<Stored::Value<MGebaeudeRep>, 8> StoredKeys = {{
+    {"GebaeudeTypEntry", &MGebaeudeRep::GebaeudeTypEntry, 0},
+    {"Nordrichtung", &MGebaeudeRep::Nordrichtung, 0.0},
+    {"Elevationgrad", &MGebaeudeRep::Elevationgrad, 30.0},
+    {"GebaudeLaenge", &MGebaeudeRep::GebaudeLaenge, 12.0},
+    {"GebaeudeBreite", &MGebaeudeRep::GebaeudeBreite, 8.0},
+    {"GebaeudeHoehe", &MGebaeudeRep::GebaeudeHoehe, 7.0},
+    {"DachUeberstandx", &MGebaeudeRep::DachUeberstandx, 0.0},
+    {"DachUeberstandy", &MGebaeudeRep::DachUeberstandy, 0.0},
+}};
+} // namespace
+
 void MGebaeudeRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        GebaeudeTypEntry = store.ReadInteger(section, QStringLiteral("GebaeudeTypEntry"), 0);
-        Nordrichtung = store.ReadFloat(section, QStringLiteral("Nordrichtung"), 0.0);
-        Elevationgrad = store.ReadFloat(section, QStringLiteral("Elevationgrad"), 30.0);
-        GebaudeLaenge = store.ReadFloat(section, QStringLiteral("GebaudeLaenge"), 12.0);
-        GebaeudeBreite = store.ReadFloat(section, QStringLiteral("GebaeudeBreite"), 8.0);
-        GebaeudeHoehe = store.ReadFloat(section, QStringLiteral("GebaeudeHoehe"), 7.0);
-        DachUeberstandx = store.ReadFloat(section, QStringLiteral("DachUeberstandx"), 0.0);
-        DachUeberstandy = store.ReadFloat(section, QStringLiteral("DachUeberstandy"), 0.0);
-        // The faces are not read back: the model load cannot, and the dimensions rebuild them.
-        MModelRep::LoadFromRegistry(store, section);
-        BuildFaces(0);
-    } catch (const std::exception&) {
-        // A failing store ends the load; the values read so far stay.
-    }
+    Stored::LoadValues(store, section, *this, StoredKeys);
+    // The faces are not read back: the model load cannot, and the dimensions rebuild them.
+    MModelRep::LoadFromRegistry(store, section);
+    BuildFaces(0);
 }
 
 void MGebaeudeRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        store.WriteInteger(section, QStringLiteral("GebaeudeTypEntry"), GebaeudeTypEntry);
-        store.WriteFloat(section, QStringLiteral("Nordrichtung"), Nordrichtung);
-        store.WriteFloat(section, QStringLiteral("Elevationgrad"), Elevationgrad);
-        store.WriteFloat(section, QStringLiteral("GebaudeLaenge"), GebaudeLaenge);
-        store.WriteFloat(section, QStringLiteral("GebaeudeBreite"), GebaeudeBreite);
-        store.WriteFloat(section, QStringLiteral("GebaeudeHoehe"), GebaeudeHoehe);
-        store.WriteFloat(section, QStringLiteral("DachUeberstandx"), DachUeberstandx);
-        store.WriteFloat(section, QStringLiteral("DachUeberstandy"), DachUeberstandy);
-    } catch (const std::exception&) {
-        // Representations never raise from a save; the store keeps what was written so far.
-        return;
-    }
-    MModelRep::SaveToRegistry(store, section);
+    if (Stored::SaveValues(store, section, *this, StoredKeys))
+        MModelRep::SaveToRegistry(store, section);
 }
 
 void MGebaeudeRep::ReadFromStream(QDataStream& stream)

@@ -42,7 +42,7 @@ public:
     // Every face's depth, then the building's as their mean (0 without faces).
     void ComputeDepth(const MVirtualView* view) override;
     // The eight house keys, then the model load (which shows that a model cannot be loaded and
-    // reads nothing) and BuildFaces(0). Store errors end the key transfer silently.
+    // reads nothing) and BuildFaces(0).
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
     // The eight house keys, then the model layout with every face in its numbered sub-section.
     void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;

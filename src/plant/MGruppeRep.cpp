@@ -1,6 +1,6 @@
 #include "plant/MGruppeRep.h"
 
-#include "common/MKremontaRegistry.h"
+#include "common/StoredValues.h"
 #include "graphics/MVirtualView.h"
 #include "plant/MPVModulRep.h"
 #include "plant/MSperrFlaecheRep.h"
@@ -13,9 +13,9 @@
 #include <QDataStream>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
-#include <exception>
 
 namespace {
 constexpr int Red = 255;
@@ -74,67 +74,40 @@ TBaseFrame* MGruppeRep::CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFram
     return CreateRepDialogFrame<TGruppeRepDialogFrame>(parent, ownerFrame, this, factory);
 }
 
+namespace {
+// The raster, stored before the model's own keys and its modules.
+constexpr std::array<Stored::Value<MGruppeRep>, 17> StoredKeys = {{
+    {"GruppeModulID", &MGruppeRep::GruppeModulID, 0},
+    {"RasterTyp", &MGruppeRep::RasterTyp, MGruppeRep::NoOffset},
+    {"RowCount", &MGruppeRep::RowCount, 2},
+    {"ColCount", &MGruppeRep::ColCount, 8},
+    {"RowDistance", &MGruppeRep::RowDistance, 0.05},
+    {"ColDistance", &MGruppeRep::ColDistance, 0.05},
+    {"XVersatz", &MGruppeRep::XVersatz, 0.3},
+    {"RowElevationAngle", &MGruppeRep::RowElevationAngle, 0.0},
+    {"ColElevationAngle", &MGruppeRep::ColElevationAngle, 0.0},
+    {"ColCountAnfang", &MGruppeRep::ColCountAnfang, 10},
+    {"ColCountPeriode", &MGruppeRep::ColCountPeriode, 10},
+    {"ColPeriodeAbstand", &MGruppeRep::ColPeriodeAbstand, 0.6},
+    {"RowCountAnfang", &MGruppeRep::RowCountAnfang, 10},
+    {"RowCountPeriode", &MGruppeRep::RowCountPeriode, 10},
+    {"RowPeriodeAbstand", &MGruppeRep::RowPeriodeAbstand, 0.6},
+    {"ElementBreite", &MGruppeRep::ElementBreite, 0.9},
+    {"ElementHoehe", &MGruppeRep::ElementHoehe, 1.6},
+}};
+} // namespace
+
 void MGruppeRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        ReadRasterKeys(store, section);
-        MPVModelRep::LoadFromRegistry(store, section);
-    } catch (const std::exception&) {
-        // A failing store ends the load; the values read so far stay.
-    }
+    Stored::LoadValues(store, section, *this, StoredKeys);
+    MPVModelRep::LoadFromRegistry(store, section);
     GenerateModules();
-}
-
-void MGruppeRep::ReadRasterKeys(MKremontaRegistry& store, const QString& section)
-{
-    GruppeModulID = store.ReadInteger(section, QStringLiteral("GruppeModulID"), 0);
-    RasterTyp = store.ReadInteger(section, QStringLiteral("RasterTyp"), 0);
-    RowCount = store.ReadInteger(section, QStringLiteral("RowCount"), 2);
-    ColCount = store.ReadInteger(section, QStringLiteral("ColCount"), 8);
-    RowDistance = store.ReadFloat(section, QStringLiteral("RowDistance"), 0.05);
-    ColDistance = store.ReadFloat(section, QStringLiteral("ColDistance"), 0.05);
-    XVersatz = store.ReadFloat(section, QStringLiteral("XVersatz"), 0.3);
-    RowElevationAngle = store.ReadFloat(section, QStringLiteral("RowElevationAngle"), 0.0);
-    ColElevationAngle = store.ReadFloat(section, QStringLiteral("ColElevationAngle"), 0.0);
-    ColCountAnfang = store.ReadInteger(section, QStringLiteral("ColCountAnfang"), 10);
-    ColCountPeriode = store.ReadInteger(section, QStringLiteral("ColCountPeriode"), 10);
-    ColPeriodeAbstand = store.ReadFloat(section, QStringLiteral("ColPeriodeAbstand"), 0.6);
-    RowCountAnfang = store.ReadInteger(section, QStringLiteral("RowCountAnfang"), 10);
-    RowCountPeriode = store.ReadInteger(section, QStringLiteral("RowCountPeriode"), 10);
-    RowPeriodeAbstand = store.ReadFloat(section, QStringLiteral("RowPeriodeAbstand"), 0.6);
-    ElementBreite = store.ReadFloat(section, QStringLiteral("ElementBreite"), 0.9);
-    ElementHoehe = store.ReadFloat(section, QStringLiteral("ElementHoehe"), 1.6);
 }
 
 void MGruppeRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        WriteRasterKeys(store, section);
+    if (Stored::SaveValues(store, section, *this, StoredKeys))
         MPVModelRep::SaveToRegistry(store, section);
-    } catch (const std::exception&) {
-        // A failing store ends the save; what was written so far stays.
-    }
-}
-
-void MGruppeRep::WriteRasterKeys(MKremontaRegistry& store, const QString& section) const
-{
-    store.WriteInteger(section, QStringLiteral("GruppeModulID"), GruppeModulID);
-    store.WriteInteger(section, QStringLiteral("RasterTyp"), RasterTyp);
-    store.WriteInteger(section, QStringLiteral("RowCount"), RowCount);
-    store.WriteInteger(section, QStringLiteral("ColCount"), ColCount);
-    store.WriteFloat(section, QStringLiteral("RowDistance"), RowDistance);
-    store.WriteFloat(section, QStringLiteral("ColDistance"), ColDistance);
-    store.WriteFloat(section, QStringLiteral("XVersatz"), XVersatz);
-    store.WriteFloat(section, QStringLiteral("RowElevationAngle"), RowElevationAngle);
-    store.WriteFloat(section, QStringLiteral("ColElevationAngle"), ColElevationAngle);
-    store.WriteInteger(section, QStringLiteral("ColCountAnfang"), ColCountAnfang);
-    store.WriteInteger(section, QStringLiteral("ColCountPeriode"), ColCountPeriode);
-    store.WriteFloat(section, QStringLiteral("ColPeriodeAbstand"), ColPeriodeAbstand);
-    store.WriteInteger(section, QStringLiteral("RowCountAnfang"), RowCountAnfang);
-    store.WriteInteger(section, QStringLiteral("RowCountPeriode"), RowCountPeriode);
-    store.WriteFloat(section, QStringLiteral("RowPeriodeAbstand"), RowPeriodeAbstand);
-    store.WriteFloat(section, QStringLiteral("ElementBreite"), ElementBreite);
-    store.WriteFloat(section, QStringLiteral("ElementHoehe"), ElementHoehe);
 }
 
 void MGruppeRep::ReadFromStream(QDataStream& stream)
@@ -172,15 +145,15 @@ void MGruppeRep::GenerateModules()
     double shift = 0.0;
     for (int row = 0; row < RowCount; ++row) {
         // RasterTyp 1 shifts every row one XVersatz further (row 0 already once), 2 the odd rows.
-        if (RasterTyp == 1)
+        if (RasterTyp == GrowingOffset)
             shift = shift + XVersatz;
-        else if (RasterTyp == 2)
+        else if (RasterTyp == AlternatingOffset)
             shift = row % 2 == 0 ? 0.0 : XVersatz;
         for (int column = 0; column < ColCount; ++column) {
             if (++created > MaxGeneratedModules)
                 return;
             double dx = columnPitch * column + ColumnGapCount(column, ColCountAnfang, ColCountPeriode) * ColPeriodeAbstand;
-            if (RasterTyp != 0)
+            if (RasterTyp != NoOffset)
                 dx = dx + shift;
             CreateModule(row, column, dx, rowPitch * row);
         }
@@ -196,7 +169,7 @@ void MGruppeRep::CreateModule(int row, int column, double dx, double dy)
     module->Group = this;
     module->GroupPicture = ModulePicture;
     module->GruppeRepID = RepID;
-    module->ModulStatus = 1;
+    module->ModulStatus = MPVModulRep::Placed;
     module->RowNr = row;
     module->ColNr = column;
     module->BrushColor = BrushColor;
@@ -221,14 +194,14 @@ void MGruppeRep::UpdateInside(const MBaseStructur* reps)
         if (!area)
             continue;
         for (MPVModulRep* module : modules)
-            module->ModulInnerhalb = module->IsInsideArea(*area) ? 1 : 0;
+            module->ModulInnerhalb = module->IsInsideArea(*area) ? MPVModulRep::Inside : MPVModulRep::Outside;
     }
 }
 
 void MGruppeRep::UpdateBlocked(const MBaseStructur* reps)
 {
     for (MPVModulRep* module : Modules())
-        module->ModulStatus = 1;
+        module->ModulStatus = MPVModulRep::Placed;
     if (!reps)
         return;
     for (MBaseRep* rep : *reps)
@@ -255,7 +228,7 @@ void MGruppeRep::ApplyBlockedArea(const MSperrFlaecheRep& area)
             return area.ContainsOuterPoint(p[0], p[1]);
         });
         if (probeBlocked || area.TouchesModule(*module))
-            module->ModulStatus = 0;
+            module->ModulStatus = MPVModulRep::Blocked;
     }
 }
 

@@ -22,6 +22,8 @@ public:
     // Modules one generation creates at most: far beyond any roof, but a stored or typed count of
     // millions must not freeze the program while it allocates them.
     static constexpr long long MaxGeneratedModules = 100000;
+    // The codes of RasterTyp, with their stored numbers: how the rows are offset.
+    enum RasterKind { NoOffset = 0, GrowingOffset = 1, AlternatingOffset = 2 };
 
     // Defaults of a group with its raster origin at (x, y); generates no modules.
     MGruppeRep(MBaseStructur* ownerList, double x, double y, int typeNum, int objId);
@@ -32,7 +34,7 @@ public:
     // The TGruppeRepDialogFrame on `parent`, bound to this group.
     TBaseFrame* CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory) override;
     // The group's own keys, then the model part (name, view and the stored modules, which keep
-    // no link to the group), then GenerateModules; a store error ends the load silently.
+    // no link to the group), then GenerateModules.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
     // The group's own keys, then the model part with every module in its numbered sub-section.
     void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;
@@ -56,7 +58,6 @@ public:
     // Sets XSize and YSize to the raster extent; creates the modules only into an empty list,
     // row by row and left to right, at most MaxGeneratedModules of them.
     void GenerateModules();
-    const QImage* GetModulePicture() const { return ModulePicture; }
     // Marks each module inside or outside every roof area of `reps`; the last area decides.
     void UpdateInside(const MBaseStructur* reps);
     // Unblocks every module, then applies every blocked area of `reps` in list order.
@@ -70,7 +71,7 @@ public:
     const QImage* ModulePicture = nullptr; // drawn into every placed module; not owned
     bool ShowModules = true;
     int GruppeModulID = 0;
-    int RasterTyp = 0;                     // 0 none, 1 growing, 2 alternating row offset
+    int RasterTyp = NoOffset;              // a RasterKind; an int, as the store and the list give it
     int RowCount = 2;
     int ColCount = 8;
     double RowDistance = 0.05;             // m
@@ -88,7 +89,5 @@ public:
     double ElementHoehe = 1.6;             // m, module height
 
 private:
-    void ReadRasterKeys(MKremontaRegistry& store, const QString& section);
-    void WriteRasterKeys(MKremontaRegistry& store, const QString& section) const;
     void CreateModule(int row, int column, double dx, double dy);
 };

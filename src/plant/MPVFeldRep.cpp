@@ -1,12 +1,13 @@
 #include "plant/MPVFeldRep.h"
 
-#include "common/MKremontaRegistry.h"
+#include "common/StoredValues.h"
 #include "graphics/MVirtualView.h"
+#include "plant/PlantDrawing.h"
 #include "platform/MCanvas.h"
 #include "platform/MPdfEngine.h"
-#include "plant/PlantDrawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -34,24 +35,21 @@ MBaseRep* MPVFeldRep::Clone(MBaseStructur& target) const
     return copy;
 }
 
+namespace {
+constexpr std::array<Stored::Value<MPVFeldRep>, 2> StoredKeys = {{
+    {"RowCount", &MPVFeldRep::RowCount, 2},
+    {"ColCount", &MPVFeldRep::ColCount, 8},
+}};
+} // namespace
+
 void MPVFeldRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        RowCount = store.ReadInteger(section, QStringLiteral("RowCount"), 2);
-        ColCount = store.ReadInteger(section, QStringLiteral("ColCount"), 8);
-    } catch (const std::exception&) {
-        // A failing store ends the load; the values read so far stay.
-    }
+    Stored::LoadValues(store, section, *this, StoredKeys);
 }
 
 void MPVFeldRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        store.WriteInteger(section, QStringLiteral("RowCount"), RowCount);
-        store.WriteInteger(section, QStringLiteral("ColCount"), ColCount);
-    } catch (const std::exception&) {
-        // A failing store ends the save silently.
-    }
+    Stored::SaveValues(store, section, *this, StoredKeys);
 }
 
 void MPVFeldRep::ReadFromStream(QDataStream& stream)

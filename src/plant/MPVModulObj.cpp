@@ -1,14 +1,15 @@
 #include "plant/MPVModulObj.h"
 
 #include "common/Format.h"
-#include "common/MKremontaRegistry.h"
+#include "common/StoredValues.h"
 #include "platform/MCanvas.h"
 
 #include <QDataStream>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
-#include <exception>
+#include <array>
+
 
 namespace {
 struct ListColumn {
@@ -45,34 +46,26 @@ MBaseObj* MPVModulObj::Clone() const
     return new MPVModulObj(ObjType, ObjId);
 }
 
+namespace {
+constexpr std::array<Stored::Value<MPVModulObj>, 7> StoredKeys = {{
+    {"ObjID", &MPVModulObj::ObjId, 0},
+    {"ObjName", &MPVModulObj::ObjName, "OrbelkObjekt"},
+    {"xsize", &MPVModulObj::XSize, 0.0},
+    {"ysize", &MPVModulObj::YSize, 0.0},
+    {"zsize", &MPVModulObj::ZSize, 0.0},
+    {"ModulTyp", &MPVModulObj::ModulTyp, 0},
+    {"ModulLeistung", &MPVModulObj::ModulLeistung, 0.0},
+}};
+} // namespace
+
 void MPVModulObj::LoadFromRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        ObjId = store.ReadInteger(section, QStringLiteral("ObjID"), 0);
-        ObjName = store.ReadString(section, QStringLiteral("ObjName"), QStringLiteral("OrbelkObjekt"));
-        XSize = store.ReadFloat(section, QStringLiteral("xsize"), 0.0);
-        YSize = store.ReadFloat(section, QStringLiteral("ysize"), 0.0);
-        ZSize = store.ReadFloat(section, QStringLiteral("zsize"), 0.0);
-        ModulTyp = store.ReadInteger(section, QStringLiteral("ModulTyp"), 0);
-        ModulLeistung = store.ReadFloat(section, QStringLiteral("ModulLeistung"), 0.0);
-    } catch (const std::exception&) {
-        // A failing store ends the load; what was read so far stays.
-    }
+    Stored::LoadValues(store, section, *this, StoredKeys);
 }
 
 void MPVModulObj::SaveToRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        store.WriteInteger(section, QStringLiteral("ObjID"), ObjId);
-        store.WriteString(section, QStringLiteral("ObjName"), ObjName);
-        store.WriteFloat(section, QStringLiteral("xsize"), XSize);
-        store.WriteFloat(section, QStringLiteral("ysize"), YSize);
-        store.WriteFloat(section, QStringLiteral("zsize"), ZSize);
-        store.WriteInteger(section, QStringLiteral("ModulTyp"), ModulTyp);
-        store.WriteFloat(section, QStringLiteral("ModulLeistung"), ModulLeistung);
-    } catch (const std::exception&) {
-        // A failing store ends the save; what was written so far stays.
-    }
+    Stored::SaveValues(store, section, *this, StoredKeys);
 }
 
 void MPVModulObj::ReadFromStream(QDataStream& stream)

@@ -11,8 +11,8 @@ public:
 
     // Same type and ID with the defaults; nothing else is copied.
     MBaseObj* Clone() const override;
-    // "ObjID", "ObjName", "xsize", "ysize", "zsize", "ModulTyp", "ModulLeistung"; a store error
-    // ends the transfer silently.
+    // "ObjID", "ObjName", "xsize", "ysize", "zsize", "ModulTyp", "ModulLeistung"; a failing
+    // write ends the save silently.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
     void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;
     // The two colours as 32-bit little-endian integers, first colour first. An incomplete record

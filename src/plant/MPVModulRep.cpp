@@ -1,6 +1,6 @@
 #include "plant/MPVModulRep.h"
 
-#include "common/MKremontaRegistry.h"
+#include "common/StoredValues.h"
 #include "graphics/MVirtualView.h"
 #include "plant/MStandardFlaecheRep.h"
 #include "plant/PlantDrawing.h"
@@ -9,11 +9,24 @@
 
 #include <QImage>
 
-#include <exception>
+#include <array>
 
 namespace {
 constexpr int Black = 0;
 constexpr int Blue = 16711680;
+
+// The module's stored values. A loaded module counts as inside and placed until its group
+// judges it again.
+constexpr std::array<Stored::Value<MPVModulRep>, 8> StoredKeys = {{
+    {"ModulID", &MPVModulRep::ModulID, 0},
+    {"ModulInnerhalb", &MPVModulRep::ModulInnerhalb, MPVModulRep::Inside},
+    {"ModulStatus", &MPVModulRep::ModulStatus, MPVModulRep::Placed},
+    {"GruppeRepID", &MPVModulRep::GruppeRepID, 0},
+    {"RowNr", &MPVModulRep::RowNr, 0},
+    {"ColNr", &MPVModulRep::ColNr, 0},
+    {"WRNr", &MPVModulRep::WRNr, 0},
+    {"StringNr", &MPVModulRep::StringNr, 0},
+}};
 } // namespace
 
 MPVModulRep::MPVModulRep(MBaseStructur* ownerList, double x, double y, int typeNum, int objId)
@@ -50,34 +63,12 @@ MBaseRep* MPVModulRep::Clone(MBaseStructur& target) const
 
 void MPVModulRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        ModulID = store.ReadInteger(section, QStringLiteral("ModulID"), 0);
-        ModulInnerhalb = store.ReadInteger(section, QStringLiteral("ModulInnerhalb"), 1);
-        ModulStatus = store.ReadInteger(section, QStringLiteral("ModulStatus"), 1);
-        GruppeRepID = store.ReadInteger(section, QStringLiteral("GruppeRepID"), 0);
-        RowNr = store.ReadInteger(section, QStringLiteral("RowNr"), 0);
-        ColNr = store.ReadInteger(section, QStringLiteral("ColNr"), 0);
-        WRNr = store.ReadInteger(section, QStringLiteral("WRNr"), 0);
-        StringNr = store.ReadInteger(section, QStringLiteral("StringNr"), 0);
-    } catch (const std::exception&) {
-        // A failing store ends the load; the values read so far stay.
-    }
+    Stored::LoadValues(store, section, *this, StoredKeys);
 }
 
 void MPVModulRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        store.WriteInteger(section, QStringLiteral("ModulID"), ModulID);
-        store.WriteInteger(section, QStringLiteral("ModulInnerhalb"), ModulInnerhalb);
-        store.WriteInteger(section, QStringLiteral("ModulStatus"), ModulStatus);
-        store.WriteInteger(section, QStringLiteral("GruppeRepID"), GruppeRepID);
-        store.WriteInteger(section, QStringLiteral("RowNr"), RowNr);
-        store.WriteInteger(section, QStringLiteral("ColNr"), ColNr);
-        store.WriteInteger(section, QStringLiteral("WRNr"), WRNr);
-        store.WriteInteger(section, QStringLiteral("StringNr"), StringNr);
-    } catch (const std::exception&) {
-        // Representations never raise from a save; the store keeps what was written so far.
-    }
+    Stored::SaveValues(store, section, *this, StoredKeys);
 }
 
 void MPVModulRep::ReadFromStream(QDataStream& stream)
@@ -105,10 +96,10 @@ void MPVModulRep::Draw(MVirtualView& view)
     if (!canvas)
         return;
     ApplyPenAndBrush(*canvas);
-    if (ModulInnerhalb != 0) {
+    if (ModulInnerhalb != Outside) {
         const QPoint lowerLeft = ScreenPoint(view, X, Y);
         const QPoint upperRight = ScreenPoint(view, X + XSize, Y + YSize);
-        if (ModulStatus != 0) {
+        if (ModulStatus != Blocked) {
             canvas->Rectangle(lowerLeft.x(), lowerLeft.y(), upperRight.x(), upperRight.y());
             if (Group && GroupPicture && !GroupPicture->isNull())
                 canvas->StretchDraw(ScreenRect(view, X, Y, X + XSize, Y + YSize), *GroupPicture);

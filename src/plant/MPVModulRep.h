@@ -14,6 +14,11 @@ class MPVModulRep : public MBaseRep {
 public:
     static constexpr int PVModulRepTyp = 20;
 
+    // Codes of ModulInnerhalb and ModulStatus, with their stored numbers. The fields stay plain
+    // integers because they hold whatever number the store gave.
+    enum AreaPosition { Outside = 0, Inside = 1 };
+    enum Placement { Blocked = 0, Placed = 1 };
+
     MPVModulRep(MBaseStructur* ownerList, double x, double y, int typeNum, int objId);
 
     // A new module in `target` with this position, catalogue numbers, colours and raster data;
@@ -32,13 +37,15 @@ public:
 
     // Whether the centre and the four corners all lie in the area's inset polygon.
     bool IsInsideArea(const MStandardFlaecheRep& area) const;
+    // Whether the module counts for the plant: inside the roof area and not blocked.
+    bool Counts() const { return ModulInnerhalb == Inside && ModulStatus == Placed; }
 
     MGruppeRep* Group = nullptr;            // the generating group; not owned, outlives the module
     const QImage* GroupPicture = nullptr;   // the group's module picture, set by the group with Group
     int ModulID = 0;
-    int ModulInnerhalb = 0;                 // 1 inside the roof area's inset polygon
+    int ModulInnerhalb = Outside;           // AreaPosition against the roof area's inset polygon
     int GruppeRepID = 0;
-    int ModulStatus = 1;                    // 1 placed, 0 blocked
+    int ModulStatus = Placed;               // Placement: blocked by a blocked area or not
     int RowNr = 0;
     int ColNr = 0;
     int WRNr = 0;                           // inverter and string: stored and copied only

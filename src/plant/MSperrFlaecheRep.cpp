@@ -1,8 +1,8 @@
 #include "plant/MSperrFlaecheRep.h"
 
-#include "common/MKremontaRegistry.h"
 #include "graphics/MBaseStructur.h"
 #include "graphics/MVirtualView.h"
+#include "plant/AreaDimensionKeys.h"
 #include "plant/AreaGeometry.h"
 #include "plant/MAreaDependent.h"
 #include "plant/MPVModulRep.h"
@@ -14,8 +14,8 @@
 #include "platform/MPdfEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <exception>
 
 namespace {
 constexpr int Red = 255;
@@ -79,14 +79,7 @@ MBaseRep* MSperrFlaecheRep::Clone(MBaseStructur& target) const
     copy->ZeichneZweiteFlaeche = ZeichneZweiteFlaeche;
     copy->FlaechenForm = FlaechenForm;
     copy->Nordrichtung = Nordrichtung;
-    copy->Laenge1 = Laenge1;
-    copy->Breite1 = Breite1;
-    copy->Laenge2 = Laenge2;
-    copy->Breite2 = Breite2;
-    copy->Laenge3 = Laenge3;
-    copy->Breite3 = Breite3;
-    copy->Laenge4 = Laenge4;
-    copy->Breite4 = Breite4;
+    CopyAreaDimensions(*this, *copy);
     copy->BuildShape(FlaechenForm);
     copy->ApplyToGroups(&target);
     return copy;
@@ -97,49 +90,27 @@ TBaseFrame* MSperrFlaecheRep::CreateDialogFrame(QWidget* parent, TBaseFrame* own
     return CreateRepDialogFrame<TFlaecheRepDialogFrame>(parent, ownerFrame, this, factory);
 }
 
+namespace {
+// Stored in this order, followed by the area dimensions.
+constexpr std::array<Stored::Value<MSperrFlaecheRep>, 6> LeadingKeys = {{
+    {"FlaechenForm", &MSperrFlaecheRep::FlaechenForm, 0},
+    {"Aussenabstand", &MSperrFlaecheRep::Aussenabstand, 0.3},
+    {"ZeichneFlaecheAussen", &MSperrFlaecheRep::ZeichneFlaecheAussen, true},
+    {"Innenabstand", &MSperrFlaecheRep::Innenabstand, 0.5},
+    {"ZeichneZweiteFlaeche", &MSperrFlaecheRep::ZeichneZweiteFlaeche, true},
+    {"Nordrichtung", &MSperrFlaecheRep::Nordrichtung, 0.0},
+}};
+} // namespace
+
 void MSperrFlaecheRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        FlaechenForm = store.ReadInteger(section, QStringLiteral("FlaechenForm"), 0);
-        Aussenabstand = store.ReadFloat(section, QStringLiteral("Aussenabstand"), 0.3);
-        ZeichneFlaecheAussen = store.ReadBool(section, QStringLiteral("ZeichneFlaecheAussen"), true);
-        Innenabstand = store.ReadFloat(section, QStringLiteral("Innenabstand"), 0.5);
-        ZeichneZweiteFlaeche = store.ReadBool(section, QStringLiteral("ZeichneZweiteFlaeche"), true);
-        Nordrichtung = store.ReadFloat(section, QStringLiteral("Nordrichtung"), 0.0);
-        Laenge1 = store.ReadFloat(section, QStringLiteral("Laenge1\\"), 0.0);
-        Breite1 = store.ReadFloat(section, QStringLiteral("Breite1\\"), 0.0);
-        Laenge2 = store.ReadFloat(section, QStringLiteral("Laenge2\\"), 0.0);
-        Breite2 = store.ReadFloat(section, QStringLiteral("Breite2\\"), 0.0);
-        Laenge3 = store.ReadFloat(section, QStringLiteral("Laenge3\\"), 0.0);
-        Breite3 = store.ReadFloat(section, QStringLiteral("Breite3\\"), 0.0);
-        Laenge4 = store.ReadFloat(section, QStringLiteral("Laenge4\\"), 0.0);
-        Breite4 = store.ReadFloat(section, QStringLiteral("Breite4\\"), 0.0);
-        BuildShape(FlaechenForm);
-    } catch (const std::exception&) {
-        // A failing store ends the load; the values read so far stay, the polygons are not rebuilt.
-    }
+    Stored::LoadValues(store, section, *this, LeadingKeys, AreaDimensionKeys<MSperrFlaecheRep>);
+    BuildShape(FlaechenForm);
 }
 
 void MSperrFlaecheRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        store.WriteInteger(section, QStringLiteral("FlaechenForm"), FlaechenForm);
-        store.WriteFloat(section, QStringLiteral("Aussenabstand"), Aussenabstand);
-        store.WriteBool(section, QStringLiteral("ZeichneFlaecheAussen"), ZeichneFlaecheAussen);
-        store.WriteFloat(section, QStringLiteral("Innenabstand"), Innenabstand);
-        store.WriteBool(section, QStringLiteral("ZeichneZweiteFlaeche"), ZeichneZweiteFlaeche);
-        store.WriteFloat(section, QStringLiteral("Nordrichtung"), Nordrichtung);
-        store.WriteFloat(section, QStringLiteral("Laenge1\\"), Laenge1);
-        store.WriteFloat(section, QStringLiteral("Breite1\\"), Breite1);
-        store.WriteFloat(section, QStringLiteral("Laenge2\\"), Laenge2);
-        store.WriteFloat(section, QStringLiteral("Breite2\\"), Breite2);
-        store.WriteFloat(section, QStringLiteral("Laenge3\\"), Laenge3);
-        store.WriteFloat(section, QStringLiteral("Breite3\\"), Breite3);
-        store.WriteFloat(section, QStringLiteral("Laenge4\\"), Laenge4);
-        store.WriteFloat(section, QStringLiteral("Breite4\\"), Breite4);
-    } catch (const std::exception&) {
-        // Representations never raise from a save; the store keeps what was written so far.
-    }
+    Stored::SaveValues(store, section, *this, LeadingKeys, AreaDimensionKeys<MSperrFlaecheRep>);
 }
 
 void MSperrFlaecheRep::ReadFromStream(QDataStream& stream)
@@ -297,7 +268,7 @@ void MSperrFlaecheRep::ApplyToGroups(const MBaseStructur* reps) const
         return;
     for (int i = 0; i < reps->Count(); ++i) {
         MBaseRep* rep = reps->GetRep(i);
-        if (!rep || rep->GetRepTyp() != MAreaDependent::ModuleGroupRepTyp)
+        if (!rep || rep->RepTyp != MAreaDependent::ModuleGroupRepTyp)
             continue;
         if (auto* group = dynamic_cast<MAreaDependent*>(rep))
             group->ApplyBlockedArea(*this);

@@ -25,7 +25,7 @@ public:
     // The TFlaecheRepDialogFrame on `parent`, bound to this blocked area.
     TBaseFrame* CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory) override;
     void ComputeDepth(const MVirtualView*) override {}
-    // The area's own keys, then BuildShape; a store error ends the load without rebuilding.
+    // The area's own keys, then BuildShape. A failing write ends the save silently.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
     void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;
     void ReadFromStream(QDataStream& stream) override;
@@ -51,7 +51,6 @@ public:
     void ApplyToGroups(const MBaseStructur* reps) const;
     // Every module group of `reps` recomputes its blocked modules against all blocked areas.
     static void RecheckBlockedModules(const MBaseStructur* reps);
-    int GetFlaechenForm() const { return FlaechenForm; }
 
     int FlaechenForm = 0;
     int PointCount = 0;

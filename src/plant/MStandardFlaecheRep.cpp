@@ -1,9 +1,9 @@
 #include "plant/MStandardFlaecheRep.h"
 
-#include "common/MKremontaRegistry.h"
 #include "common/Numbers.h"
 #include "graphics/MBaseStructur.h"
 #include "graphics/MVirtualView.h"
+#include "plant/AreaDimensionKeys.h"
 #include "plant/AreaGeometry.h"
 #include "plant/MAreaDependent.h"
 #include "plant/PlantDrawing.h"
@@ -18,8 +18,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <exception>
 #include <optional>
 
 namespace {
@@ -75,14 +75,7 @@ MBaseRep* MStandardFlaecheRep::Clone(MBaseStructur& target) const
     copy->PointCount = PointCount;
     copy->FlaechenForm = FlaechenForm;
     copy->Innenabstand1 = Innenabstand1;
-    copy->Laenge1 = Laenge1;
-    copy->Breite1 = Breite1;
-    copy->Laenge2 = Laenge2;
-    copy->Breite2 = Breite2;
-    copy->Laenge3 = Laenge3;
-    copy->Breite3 = Breite3;
-    copy->Laenge4 = Laenge4;
-    copy->Breite4 = Breite4;
+    CopyAreaDimensions(*this, *copy);
     copy->Nordrichtung = Nordrichtung;
     copy->Modulrichtung = Modulrichtung;
     copy->Blickrichtung = Blickrichtung;
@@ -95,54 +88,37 @@ TBaseFrame* MStandardFlaecheRep::CreateDialogFrame(QWidget* parent, TBaseFrame* 
     return CreateRepDialogFrame<TFlaecheRepDialogFrame>(parent, ownerFrame, this, factory);
 }
 
+namespace {
+// Stored in this order: these, the area dimensions, then the trailing keys.
+constexpr std::array<Stored::Value<MStandardFlaecheRep>, 2> LeadingKeys = {{
+    {"FlaechenForm", &MStandardFlaecheRep::FlaechenForm, MStandardFlaecheRep::FormRechteck},
+    {"Innenabstand1\\", &MStandardFlaecheRep::Innenabstand1, 0.5},
+}};
+
+// The compass rose is read but never written: the store keeps what another program wrote.
+constexpr std::array<Stored::Value<MStandardFlaecheRep>, 10> TrailingKeys = {{
+    {"Nordrichtung", &MStandardFlaecheRep::Nordrichtung, 0.0},
+    {"Modulrichtung", &MStandardFlaecheRep::Modulrichtung, 0.0},
+    {"Blickrichtung", &MStandardFlaecheRep::Blickrichtung, 0.0},
+    {"WindroseWeltX", &MStandardFlaecheRep::WindroseWeltX, 0.0, Stored::Direction::LoadOnly},
+    {"WindroseWeltY", &MStandardFlaecheRep::WindroseWeltY, 0.0, Stored::Direction::LoadOnly},
+    {"WindroseWeltgroesse", &MStandardFlaecheRep::WindroseWeltgroesse, 60.0, Stored::Direction::LoadOnly},
+    {"WindroseFarbe1", &MStandardFlaecheRep::WindroseFarbe1, Black, Stored::Direction::LoadOnly},
+    {"WindroseFarbe2", &MStandardFlaecheRep::WindroseFarbe2, White, Stored::Direction::LoadOnly},
+    {"WindroseFarbe3", &MStandardFlaecheRep::WindroseFarbe3, Black, Stored::Direction::LoadOnly},
+    {"WindroseBreiteProzent", &MStandardFlaecheRep::WindroseBreiteProzent, 20, Stored::Direction::LoadOnly},
+}};
+} // namespace
+
 void MStandardFlaecheRep::LoadFromRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        FlaechenForm = store.ReadInteger(section, QStringLiteral("FlaechenForm"), 0);
-        Innenabstand1 = store.ReadFloat(section, QStringLiteral("Innenabstand1\\"), 0.5);
-        Laenge1 = store.ReadFloat(section, QStringLiteral("Laenge1\\"), 0.0);
-        Breite1 = store.ReadFloat(section, QStringLiteral("Breite1\\"), 0.0);
-        Laenge2 = store.ReadFloat(section, QStringLiteral("Laenge2\\"), 0.0);
-        Breite2 = store.ReadFloat(section, QStringLiteral("Breite2\\"), 0.0);
-        Laenge3 = store.ReadFloat(section, QStringLiteral("Laenge3\\"), 0.0);
-        Breite3 = store.ReadFloat(section, QStringLiteral("Breite3\\"), 0.0);
-        Laenge4 = store.ReadFloat(section, QStringLiteral("Laenge4\\"), 0.0);
-        Breite4 = store.ReadFloat(section, QStringLiteral("Breite4\\"), 0.0);
-        Nordrichtung = store.ReadFloat(section, QStringLiteral("Nordrichtung"), 0.0);
-        Modulrichtung = store.ReadFloat(section, QStringLiteral("Modulrichtung"), 0.0);
-        Blickrichtung = store.ReadFloat(section, QStringLiteral("Blickrichtung"), 0.0);
-        WindroseWeltX = store.ReadFloat(section, QStringLiteral("WindroseWeltX"), 0.0);
-        WindroseWeltY = store.ReadFloat(section, QStringLiteral("WindroseWeltY"), 0.0);
-        WindroseWeltgroesse = store.ReadFloat(section, QStringLiteral("WindroseWeltgroesse"), 60.0);
-        WindroseFarbe1 = store.ReadInteger(section, QStringLiteral("WindroseFarbe1"), Black);
-        WindroseFarbe2 = store.ReadInteger(section, QStringLiteral("WindroseFarbe2"), White);
-        WindroseFarbe3 = store.ReadInteger(section, QStringLiteral("WindroseFarbe3"), Black);
-        WindroseBreiteProzent = store.ReadInteger(section, QStringLiteral("WindroseBreiteProzent"), 20);
-        BuildShape(FlaechenForm);
-    } catch (const std::exception&) {
-        // A failing store ends the load; the values read so far stay, the polygons are not rebuilt.
-    }
+    Stored::LoadValues(store, section, *this, LeadingKeys, AreaDimensionKeys<MStandardFlaecheRep>, TrailingKeys);
+    BuildShape(FlaechenForm);
 }
 
 void MStandardFlaecheRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
 {
-    try {
-        store.WriteInteger(section, QStringLiteral("FlaechenForm"), FlaechenForm);
-        store.WriteFloat(section, QStringLiteral("Innenabstand1\\"), Innenabstand1);
-        store.WriteFloat(section, QStringLiteral("Laenge1\\"), Laenge1);
-        store.WriteFloat(section, QStringLiteral("Breite1\\"), Breite1);
-        store.WriteFloat(section, QStringLiteral("Laenge2\\"), Laenge2);
-        store.WriteFloat(section, QStringLiteral("Breite2\\"), Breite2);
-        store.WriteFloat(section, QStringLiteral("Laenge3\\"), Laenge3);
-        store.WriteFloat(section, QStringLiteral("Breite3\\"), Breite3);
-        store.WriteFloat(section, QStringLiteral("Laenge4\\"), Laenge4);
-        store.WriteFloat(section, QStringLiteral("Breite4\\"), Breite4);
-        store.WriteFloat(section, QStringLiteral("Nordrichtung"), Nordrichtung);
-        store.WriteFloat(section, QStringLiteral("Modulrichtung"), Modulrichtung);
-        store.WriteFloat(section, QStringLiteral("Blickrichtung"), Blickrichtung);
-    } catch (const std::exception&) {
-        // Representations never raise from a save; the store keeps what was written so far.
-    }
+    Stored::SaveValues(store, section, *this, LeadingKeys, AreaDimensionKeys<MStandardFlaecheRep>, TrailingKeys);
 }
 
 void MStandardFlaecheRep::ReadFromStream(QDataStream& stream)
@@ -291,7 +267,7 @@ void MStandardFlaecheRep::ReevaluateGroups(const MBaseStructur* reps)
     // By index: a group may add to the list while it re-evaluates.
     for (int i = 0; i < reps->Count(); ++i) {
         MBaseRep* rep = reps->GetRep(i);
-        if (!rep || rep->GetRepTyp() != MAreaDependent::ModuleGroupRepTyp)
+        if (!rep || rep->RepTyp != MAreaDependent::ModuleGroupRepTyp)
             continue;
         if (auto* group = dynamic_cast<MAreaDependent*>(rep))
             group->Reevaluate();

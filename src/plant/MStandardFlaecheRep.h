@@ -32,7 +32,7 @@ public:
     TBaseFrame* CreateDialogFrame(QWidget* parent, TBaseFrame* ownerFrame, TBaseFrameFactory* factory) override;
     // A flat area has no depth.
     void ComputeDepth(const MVirtualView*) override {}
-    // The area's own keys, then BuildShape; a store error ends the load without rebuilding.
+    // The area's own keys, then BuildShape.
     void LoadFromRegistry(MKremontaRegistry& store, const QString& section) override;
     // Shape, inset, dimensions and angles; the compass-rose fields are never written.
     void SaveToRegistry(MKremontaRegistry& store, const QString& section) override;
@@ -56,7 +56,6 @@ public:
     bool ContainsInsetPoint(double x, double y) const;
     // Re-evaluates every module group of `reps` against the areas, in list order.
     static void ReevaluateGroups(const MBaseStructur* reps);
-    int GetFlaechenForm() const { return FlaechenForm; }
 
     // Pen width of the azimuth tick at `degrees`: 5 at 0 down to 1 from 70 on.
     static int ScaleTickPenWidth(int degrees);

@@ -4,8 +4,13 @@
 #include "graphics/MMoveIA.h"
 #include "plant/MPVModelRep.h"
 
+#include <array>
+
 namespace {
 const QString Section = QStringLiteral("AnlagePlanung2D");
+constexpr std::array<Stored::Value<TBaseGraphicFrame>, 1> StoredKeys = {{
+    {"BackColor", GraphicBackgroundColor, TAnlagePlanung2DFrame::DefaultBackColor},
+}};
 } // namespace
 
 TAnlagePlanung2DFrame::TAnlagePlanung2DFrame(QWidget* owner)
@@ -20,7 +25,7 @@ void TAnlagePlanung2DFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, i
     SetFrameName(QStringLiteral("2D-Anlagenplanung"));
     SetFrameDescription(QStringLiteral("CAD-Planung der PV-Anlage in einer 2D Ansicht"));
     ShowPanelMainOnly();
-    LoadBackgroundColor(Section, DefaultBackColor);
+    LoadFrameValues(Section, StoredKeys);
     SetModel(new MPVModelRep(&GetTopList(), 0.0, 0.0, 0, 0));
     FitModelToPaintBox();
     // Events reach the newest interactor first: the select interactor, then the move interactor.
@@ -30,6 +35,6 @@ void TAnlagePlanung2DFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, i
 
 void TAnlagePlanung2DFrame::BeforeDestroy()
 {
-    SaveBackgroundColor(Section);
+    SaveFrameValues(Section, StoredKeys);
     TGraphicFrame::BeforeDestroy();
 }

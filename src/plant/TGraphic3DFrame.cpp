@@ -3,8 +3,13 @@
 #include "graphics/MScrollBox.h"
 #include "plant/MPVModelRep.h"
 
+#include <array>
+
 namespace {
 const QString Section = QStringLiteral("Graphic2D");
+constexpr std::array<Stored::Value<TBaseGraphicFrame>, 1> StoredKeys = {{
+    {"BackColor", GraphicBackgroundColor, TGraphic3DFrame::DefaultBackColor},
+}};
 } // namespace
 
 TGraphic3DFrame::TGraphic3DFrame(QWidget* owner)
@@ -17,7 +22,7 @@ void TGraphic3DFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int fra
 {
     TGraphicFrame::InitFrame(parent, ownerFrame, frameId, factory);
     ShowPanelMainOnly();
-    LoadBackgroundColor(Section, DefaultBackColor);
+    LoadFrameValues(Section, StoredKeys);
     SetModel(new MPVModelRep(&GetTopList(), 0.0, 0.0, 0, 0));
     FitModelToPaintBox();
     // Scrolling pans the plan's origin, which the 3D projection does not use: scroll bars
@@ -27,7 +32,7 @@ void TGraphic3DFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int fra
 
 void TGraphic3DFrame::BeforeDestroy()
 {
-    SaveBackgroundColor(Section);
+    SaveFrameValues(Section, StoredKeys);
     TGraphicFrame::BeforeDestroy();
 }
 

@@ -42,7 +42,6 @@
 #include <exception>
 
 namespace {
-constexpr int YieldFrameId = 1610;
 const QString Section = QStringLiteral("Dachplanung2DFrame");
 constexpr int BackgroundDefault = 13169149; // RGB 253, 241, 200
 constexpr int Black = 0;
@@ -443,7 +442,7 @@ int TDachplanung2DFrame::GetModuleCount() const
         return 0;
     int count = 0;
     for (const MPVModulRep* module : Group->Modules())
-        count += module->ModulInnerhalb == 1 && module->ModulStatus == 1 ? 1 : 0;
+        count += module->Counts() ? 1 : 0;
     return ModulesOnTwoSides() ? 2 * count : count;
 }
 

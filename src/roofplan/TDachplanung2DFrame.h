@@ -24,7 +24,6 @@ class TDachplanung2DForm;
 class TDachplanung2DFrame : public TBaseFrame, public MRoofPlannerContract, public MPlanChangeListener {
     Q_OBJECT
 public:
-    static constexpr int FrameIdDachplanung = RoofPlannerFrameId;
     // The roof side used when there is no house module: 12 m along the eaves, 8 m slope.
     static constexpr double DefaultEaveLength = 12.0;
     static constexpr double DefaultSlopeLength = 8.0;

@@ -3,8 +3,7 @@
 // roof and module colours, which the roof planner reads, changes and shows. The roof planner finds
 // the house frame through the factory and talks to it only through this contract.
 
-// The frame ID of the house module.
-inline constexpr int PaperHouseFrameId = 1600;
+#include "shell/FrameIds.h" // PaperHouseFrameId finds the house module
 
 class MHouseFrameContract {
 public:

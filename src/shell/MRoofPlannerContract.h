@@ -6,8 +6,7 @@
 
 class QImage;
 
-// The frame ID of the roof planner.
-inline constexpr int RoofPlannerFrameId = 1630;
+#include "shell/FrameIds.h" // RoofPlannerFrameId finds the roof planner
 
 class MRoofPlannerContract {
 public:

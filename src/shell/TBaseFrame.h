@@ -3,16 +3,13 @@
 // inherited panels, the life-cycle hooks the factory calls, the edit and print commands with
 // their enabling queries, and the ways a frame reaches the shared resources and other frames.
 
+#include "shell/FrameIds.h"
+
 #include <QFrame>
 #include <QString>
 
 class TBaseFrameFactory;
 class TInterfaceFrame;
-
-// IDs of frames that are not in the factory's list: embedded graphic and property frames.
-inline constexpr int PlantFrameId = 12345;
-inline constexpr int Preview3DFrameId = 42354;
-inline constexpr int PropertyFrameId = 22222;
 
 class TBaseFrame : public QFrame {
     Q_OBJECT

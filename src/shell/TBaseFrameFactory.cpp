@@ -35,7 +35,7 @@ void TBaseFrameFactory::Init(QWidget* ownerForm, TInterfaceFrame* interfaceFrame
     Interface = interfaceFrame;
     {
         MWaitCursor hourglass;
-        CreateFrame(1100);
+        CreateFrame(OverviewFrameId);
         for (TBaseFrame* frame : std::as_const(Frames))
             Swallowing([frame] { frame->AfterFramesCreated(); });
     }

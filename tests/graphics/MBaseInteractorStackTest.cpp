@@ -40,15 +40,15 @@ public:
 
     // These tests have no graphic frame to bind a copy to.
     MBaseInteractor* CreateFor(TBaseGraphicFrame*) const override { return nullptr; }
-    int IsTransient() const override { return Transient; }
+    bool IsTransient() const override { return Transient != 0; }
 
-    int RightButtonDown(QObject* s, MShiftState sh, int x, int y) override { return Handle("RightButtonDown", s, sh, x, y); }
-    int MiddleButtonDown(QObject* s, MShiftState sh, int x, int y) override { return Handle("MiddleButtonDown", s, sh, x, y); }
-    int LeftButtonDown(QObject* s, MShiftState sh, int x, int y) override { return Handle("LeftButtonDown", s, sh, x, y); }
-    int MouseMove(QObject* s, MShiftState sh, int x, int y) override { return Handle("MouseMove", s, sh, x, y); }
-    int RightButtonUp(QObject* s, MShiftState sh, int x, int y) override { return Handle("RightButtonUp", s, sh, x, y); }
-    int MiddleButtonUp(QObject* s, MShiftState sh, int x, int y) override { return Handle("MiddleButtonUp", s, sh, x, y); }
-    int LeftButtonUp(QObject* s, MShiftState sh, int x, int y) override { return Handle("LeftButtonUp", s, sh, x, y); }
+    EventResult RightButtonDown(QObject* s, MShiftState sh, int x, int y) override { return Handle("RightButtonDown", s, sh, x, y); }
+    EventResult MiddleButtonDown(QObject* s, MShiftState sh, int x, int y) override { return Handle("MiddleButtonDown", s, sh, x, y); }
+    EventResult LeftButtonDown(QObject* s, MShiftState sh, int x, int y) override { return Handle("LeftButtonDown", s, sh, x, y); }
+    EventResult MouseMove(QObject* s, MShiftState sh, int x, int y) override { return Handle("MouseMove", s, sh, x, y); }
+    EventResult RightButtonUp(QObject* s, MShiftState sh, int x, int y) override { return Handle("RightButtonUp", s, sh, x, y); }
+    EventResult MiddleButtonUp(QObject* s, MShiftState sh, int x, int y) override { return Handle("MiddleButtonUp", s, sh, x, y); }
+    EventResult LeftButtonUp(QObject* s, MShiftState sh, int x, int y) override { return Handle("LeftButtonUp", s, sh, x, y); }
 
     std::string Name;
     std::vector<std::string>& Journal;
@@ -63,7 +63,7 @@ public:
     static inline int Alive = 0;
 
 private:
-    int Handle(const std::string& op, QObject* sender, MShiftState shift, int x, int y)
+    EventResult Handle(const std::string& op, QObject* sender, MShiftState shift, int x, int y)
     {
         Journal.push_back(Name + ":" + op);
         LastSender = sender;
@@ -77,7 +77,7 @@ private:
             const std::function<void()> run = action->second;
             run();
         }
-        return answer;
+        return static_cast<EventResult>(answer); // any number, to see that only Consumed stops
     }
 };
 

@@ -51,7 +51,7 @@ TEST(MBaseRep, ConstructorJoinsTheOwnerListWithClearedFields)
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.GetRep(0), &rep);
     EXPECT_EQ(rep.OwnerList, &list);
-    EXPECT_EQ(rep.GetOwnerList(), &list);
+    EXPECT_EQ(rep.OwnerList, &list);
     EXPECT_EQ(rep.DialogFrame, nullptr);
     EXPECT_EQ(rep.CatalogueObject, nullptr);
     EXPECT_EQ(rep.ObjectTypeNum, 0);
@@ -173,8 +173,8 @@ TEST(MBaseRep, SetObjectLooksInTheOwnerListsCatalogue)
 
     EXPECT_EQ(rep->SetObject(20, 1), nullptr); // a miss clears the previous object
     EXPECT_EQ(rep->CatalogueObject, nullptr);
-    EXPECT_EQ(rep->GetObjectTypeNum(), 20);
-    EXPECT_EQ(rep->GetObjektID(), 1);
+    EXPECT_EQ(rep->ObjectTypeNum, 20);
+    EXPECT_EQ(rep->ObjektID, 1);
 }
 
 TEST(MBaseRep, WithoutOwnerListThereIsNoCatalogue)

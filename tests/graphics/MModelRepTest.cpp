@@ -61,7 +61,7 @@ TEST(MModelRep, DefaultsAfterConstruction)
     EXPECT_EQ(model.ObjectTypeNum, 5);
     EXPECT_EQ(model.ObjektID, 6);
     EXPECT_EQ(model.ModelID, 0);
-    EXPECT_TRUE(model.GetReps().IsEmpty());
+    EXPECT_TRUE(model.Reps.IsEmpty());
     EXPECT_EQ(list.GetRep(0), &model);
 }
 
@@ -70,9 +70,9 @@ TEST(MModelRep, OwnsItsContents)
     const int aliveBefore = BoxTestRep::Alive;
     {
         MModelRep model(nullptr, 0.0, 0.0, 0, 0);
-        new BoxTestRep(&model.GetReps(), 1.0, 1.0);
-        auto* removed = new BoxTestRep(&model.GetReps(), 2.0, 2.0);
-        model.GetReps().RemoveRep(removed);
+        new BoxTestRep(&model.Reps, 1.0, 1.0);
+        auto* removed = new BoxTestRep(&model.Reps, 2.0, 2.0);
+        model.Reps.RemoveRep(removed);
         EXPECT_EQ(BoxTestRep::Alive, aliveBefore + 2);
     }
     EXPECT_EQ(BoxTestRep::Alive, aliveBefore);
@@ -88,7 +88,7 @@ TEST(MModelRep, CloneCopiesPositionNumbersColoursAndSharesTheView)
     model.AuxColor2 = 4;
     model.XSize = 7.0;
     model.ModelID = 99;
-    new BoxTestRep(&model.GetReps(), 1.0, 1.0);
+    new BoxTestRep(&model.Reps, 1.0, 1.0);
     model.SetSharedView(std::make_shared<MVirtualView>());
 
     MStructur target;
@@ -106,7 +106,7 @@ TEST(MModelRep, CloneCopiesPositionNumbersColoursAndSharesTheView)
     EXPECT_EQ(copy->AuxColor2, 4);
     EXPECT_EQ(copy->XSize, 90.0);
     EXPECT_EQ(copy->ModelID, 0);
-    EXPECT_TRUE(copy->GetReps().IsEmpty()) << "contents are not copied";
+    EXPECT_TRUE(copy->Reps.IsEmpty()) << "contents are not copied";
 
     ASSERT_EQ(copy->GetView(), model.GetView());
     copy->GetView()->ScaleX = 42.0;
@@ -184,7 +184,7 @@ TEST(MModelRep, DrawsItsFrameButNotItsContents)
     view.ScaleX = 2.0;
     view.ScaleY = 2.0;
     MModelRep model(nullptr, 5.0, 10.0, 0, 0);
-    new BoxTestRep(&model.GetReps(), 1.0, 1.0);
+    new BoxTestRep(&model.Reps, 1.0, 1.0);
     model.Draw(view);
 
     ASSERT_EQ(canvas.Calls().size(), 1);
@@ -216,7 +216,7 @@ TEST(MModelRep, Draw3DDrawsTheContentsInListOrderIgnoringLayers)
     MVirtualView view(&canvas);
     MModelRep model(nullptr, 0.0, 0.0, 0, 0);
     for (const int layer : {3, -1, 0}) {
-        auto* box = new BoxTestRep(&model.GetReps(), 0.0, 0.0, 1.0, 1.0, &journal);
+        auto* box = new BoxTestRep(&model.Reps, 0.0, 0.0, 1.0, 1.0, &journal);
         box->Layer = layer;
         box->Tag = layer;
     }
@@ -230,7 +230,7 @@ TEST(MModelRep, ComputeDepthReachesTheContents)
     MVirtualView view;
     view.SetProjection(10.0, 0.0, 0.0); // looking along +y: depth = y
     MModelRep model(nullptr, 0.0, 0.0, 0, 0);
-    auto* box = new BoxTestRep(&model.GetReps(), 0.0, 7.0);
+    auto* box = new BoxTestRep(&model.Reps, 0.0, 7.0);
     model.ComputeDepth(&view);
     EXPECT_DOUBLE_EQ(box->GetDepth(), 7.0);
     EXPECT_EQ(model.GetDepth(), 0.0);
@@ -246,15 +246,15 @@ TEST(MModelRep, PlainModelLoadShowsTheMessageAndLoadsNothing)
     store.WriteInteger(QStringLiteral("TestPlainModel\\0"), QStringLiteral("RepTyp"), 110);
 
     MModelRep model(nullptr, 0.0, 0.0, 0, 0);
-    auto* kept = new BoxTestRep(&model.GetReps(), 1.0, 1.0);
+    auto* kept = new BoxTestRep(&model.Reps, 1.0, 1.0);
     model.Name1 = QStringLiteral("vorher");
     model.LoadFromRegistry(store, QStringLiteral("TestPlainModel"));
 
     ASSERT_EQ(TestDialogs().Messages.size(), 1u);
     EXPECT_EQ(TestDialogs().Messages[0].text, NotImplemented);
     EXPECT_EQ(model.Name1, QStringLiteral("vorher"));
-    ASSERT_EQ(model.GetReps().Count(), 1);
-    EXPECT_EQ(model.GetReps().GetRep(0), kept);
+    ASSERT_EQ(model.Reps.Count(), 1);
+    EXPECT_EQ(model.Reps.GetRep(0), kept);
 }
 
 // A model with a background picture, a scale bar and a test box, saved through the real store.
@@ -276,17 +276,17 @@ protected:
         view->ScaleY = 3.5;
         Saved.SetSharedView(std::move(view));
 
-        auto* plane = new MBackPlaneRep(&Saved.GetReps(), -1.0, -2.0, 0, 0, PicturePath);
+        auto* plane = new MBackPlaneRep(&Saved.Reps, -1.0, -2.0, 0, 0, PicturePath);
         plane->XSize = 30.0;
         plane->YSize = 20.0;
         plane->Name1 = QStringLiteral("Luftbild");
-        auto* bar = new MMasstabRep(&Saved.GetReps(), 2.0, 1.0, 4, 8);
+        auto* bar = new MMasstabRep(&Saved.Reps, 2.0, 1.0, 4, 8);
         bar->XSize = 10.0;
         bar->YSize = 0.5;
         bar->ZSize = 0.25;
         bar->RepID = 7;
         bar->Name2 = QStringLiteral("Maßstab");
-        auto* box = new BoxTestRep(&Saved.GetReps(), 5.0, 6.0, 40.0, 2.0);
+        auto* box = new BoxTestRep(&Saved.Reps, 5.0, 6.0, 40.0, 2.0);
         box->Tag = 31;
         box->Z = 1.5;
     }
@@ -351,9 +351,9 @@ TEST_F(ModelLayout, LoadRebuildsTheSavedModel)
     EXPECT_TRUE(TestDialogs().Messages.empty());
     EXPECT_EQ(loaded.Name1, QStringLiteral("Südseite"));
     EXPECT_EQ(loaded.ModelID, 12);
-    ASSERT_EQ(loaded.GetReps().Count(), 3);
+    ASSERT_EQ(loaded.Reps.Count(), 3);
 
-    auto* plane = dynamic_cast<MBackPlaneRep*>(loaded.GetReps().GetRep(0));
+    auto* plane = dynamic_cast<MBackPlaneRep*>(loaded.Reps.GetRep(0));
     ASSERT_NE(plane, nullptr);
     EXPECT_EQ(plane->FileName, PicturePath);
     EXPECT_TRUE(plane->PictureLoaded);
@@ -363,7 +363,7 @@ TEST_F(ModelLayout, LoadRebuildsTheSavedModel)
     EXPECT_EQ(plane->YSize, 20.0);
     EXPECT_EQ(plane->Name1, QStringLiteral("Luftbild"));
 
-    auto* bar = dynamic_cast<MMasstabRep*>(loaded.GetReps().GetRep(1));
+    auto* bar = dynamic_cast<MMasstabRep*>(loaded.Reps.GetRep(1));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->RepTyp, 110);
     EXPECT_EQ(bar->RepID, 7);
@@ -376,7 +376,7 @@ TEST_F(ModelLayout, LoadRebuildsTheSavedModel)
     EXPECT_EQ(bar->ObjektID, 8);
     EXPECT_EQ(bar->Name2, QStringLiteral("Maßstab"));
 
-    auto* box = dynamic_cast<BoxTestRep*>(loaded.GetReps().GetRep(2));
+    auto* box = dynamic_cast<BoxTestRep*>(loaded.Reps.GetRep(2));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Tag, 31);
     EXPECT_EQ(box->X, 5.0);
@@ -404,12 +404,12 @@ TEST_F(ModelLayout, LoadingAgainReplacesTheContentsWithoutDuplicates)
     MKremontaRegistry store;
     loaded.LoadFromRegistry(store, s);
     MBaseStructur selection;
-    for (MBaseRep* rep : loaded.GetReps())
+    for (MBaseRep* rep : loaded.Reps)
         selection.Add(rep);
     loaded.LoadFromRegistry(store, s);
-    EXPECT_EQ(loaded.GetReps().Count(), 3);
+    EXPECT_EQ(loaded.Reps.Count(), 3);
     // The replaced contents are freed, not parked: they left every list they were in.
-    EXPECT_TRUE(loaded.GetReps().Removed.IsEmpty());
+    EXPECT_TRUE(loaded.Reps.Removed.IsEmpty());
     EXPECT_TRUE(selection.IsEmpty());
 }
 
@@ -434,7 +434,7 @@ TEST_F(ModelLayout, ModelWithoutViewStoresZerosAndLoadsWithoutView)
     loaded.LoadFromRegistry(store, s);
     EXPECT_EQ(loaded.GetView(), nullptr);
     EXPECT_TRUE(watch.expired()) << "the model's own view is released";
-    EXPECT_EQ(loaded.GetReps().Count(), 3);
+    EXPECT_EQ(loaded.Reps.Count(), 3);
 }
 
 TEST(MModelRepLoad, NestedPlainModelShowsTheMessageOnce)
@@ -449,8 +449,8 @@ TEST(MModelRepLoad, NestedPlainModelShowsTheMessageOnce)
     LoadableModel loaded(nullptr, 0.0, 0.0, 0, 0);
     MKremontaRegistry store;
     loaded.LoadFromRegistry(store, s);
-    ASSERT_EQ(loaded.GetReps().Count(), 1);
-    auto* nested = dynamic_cast<MModelRep*>(loaded.GetReps().GetRep(0));
+    ASSERT_EQ(loaded.Reps.Count(), 1);
+    auto* nested = dynamic_cast<MModelRep*>(loaded.Reps.GetRep(0));
     ASSERT_NE(nested, nullptr);
     EXPECT_EQ(nested->XSize, 4.0);
     EXPECT_EQ(TestDialogs().MessageTexts(), QStringList{NotImplemented});
@@ -471,10 +471,10 @@ TEST(MModelRepLoad, MissingAndUnknownEntriesAreSkippedWithoutRenumbering)
     LoadableModel loaded(nullptr, 0.0, 0.0, 0, 0);
     MKremontaRegistry store;
     loaded.LoadFromRegistry(store, s);
-    ASSERT_EQ(loaded.GetReps().Count(), 2);
-    EXPECT_EQ(loaded.GetReps().GetRep(0)->RepTyp, 110);
-    EXPECT_EQ(loaded.GetReps().GetRep(1)->RepTyp, 10);
-    EXPECT_EQ(loaded.GetReps().GetRep(1)->X, 9.0);
+    ASSERT_EQ(loaded.Reps.Count(), 2);
+    EXPECT_EQ(loaded.Reps.GetRep(0)->RepTyp, 110);
+    EXPECT_EQ(loaded.Reps.GetRep(1)->RepTyp, 10);
+    EXPECT_EQ(loaded.Reps.GetRep(1)->X, 9.0);
 }
 
 TEST(MModelRepLoad, EmptySectionLoadsTheDefaults)
@@ -486,7 +486,7 @@ TEST(MModelRepLoad, EmptySectionLoadsTheDefaults)
     loaded.LoadFromRegistry(store, QStringLiteral("TestModell\\Leer"));
     EXPECT_TRUE(loaded.Name1.isEmpty()) << "a missing string reads as empty";
     EXPECT_EQ(loaded.ModelID, 10);
-    EXPECT_TRUE(loaded.GetReps().IsEmpty());
+    EXPECT_TRUE(loaded.Reps.IsEmpty());
     ASSERT_NE(loaded.GetView(), nullptr);
     EXPECT_EQ(loaded.GetView()->OriginX, 0);
     EXPECT_EQ(loaded.GetView()->ScaleX, 1.0);
@@ -524,7 +524,7 @@ TEST_P(AbsurdRepCount, LoadsQuicklyWithoutCrashing)
         loaded.LoadFromRegistry(store, s);
     }
     EXPECT_LT(timer.elapsed(), 30000);
-    EXPECT_EQ(loaded.GetReps().Count(), c.Expected);
+    EXPECT_EQ(loaded.Reps.Count(), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(MModelRepLoad, AbsurdRepCount,
@@ -562,9 +562,9 @@ TEST(MModelRepLoad, AbsurdStoredValuesLoadAndDrawWithoutCrashing)
         MKremontaRegistry store;
         loaded.LoadFromRegistry(store, s);
     }
-    ASSERT_EQ(loaded.GetReps().Count(), 3);
+    ASSERT_EQ(loaded.Reps.Count(), 3);
     // The stored values are taken as they are.
-    const MStructur& reps = loaded.GetReps();
+    const MStructur& reps = loaded.Reps;
     EXPECT_TRUE(std::isnan(reps.GetRep(0)->X));
     EXPECT_EQ(reps.GetRep(0)->XSize, -5.0);
     EXPECT_EQ(reps.GetRep(0)->YSize, 1e308);
@@ -572,7 +572,7 @@ TEST(MModelRepLoad, AbsurdStoredValuesLoadAndDrawWithoutCrashing)
     EXPECT_TRUE(std::isnan(reps.GetRep(1)->XSize));
     EXPECT_EQ(reps.GetRep(1)->YSize, -1e308);
     EXPECT_TRUE(std::isnan(reps.GetRep(2)->YSize));
-    EXPECT_EQ(loaded.GetReps().GetRep(0)->ZSize, 1.0) << "a wrong-typed value reads its default";
+    EXPECT_EQ(loaded.Reps.GetRep(0)->ZSize, 1.0) << "a wrong-typed value reads its default";
     MVirtualView* view = loaded.GetView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->ScaleX, 1.0) << "a scale that is not a number reads the default";
@@ -584,10 +584,10 @@ TEST(MModelRepLoad, AbsurdStoredValuesLoadAndDrawWithoutCrashing)
     view->Canvas = &canvas;
     QElapsedTimer timer;
     timer.start();
-    loaded.GetReps().DrawAll(*view);
+    loaded.Reps.DrawAll(*view);
     loaded.Draw(*view);
     MRecordingPdfEngine pdf;
-    for (MBaseRep* rep : loaded.GetReps())
+    for (MBaseRep* rep : loaded.Reps)
         rep->DrawPdf(*view, pdf);
     EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_FALSE(canvas.Calls().isEmpty());

@@ -21,18 +21,18 @@ class RecordingIA : public MBaseInteractor {
 public:
     explicit RecordingIA(TBaseGraphicFrame* frame) : MBaseInteractor(frame->GetInteractorStack()) {}
     MBaseInteractor* CreateFor(TBaseGraphicFrame* frame) const override { return frame ? new RecordingIA(frame) : nullptr; }
-    int RightButtonDown(QObject*, MShiftState s, int x, int y) override { return Log("RD", s, x, y); }
-    int MiddleButtonDown(QObject*, MShiftState s, int x, int y) override { return Log("MD", s, x, y); }
-    int LeftButtonDown(QObject*, MShiftState s, int x, int y) override { return Log("LD", s, x, y); }
-    int MouseMove(QObject*, MShiftState s, int x, int y) override { return Log("MV", s, x, y); }
-    int RightButtonUp(QObject*, MShiftState s, int x, int y) override { return Log("RU", s, x, y); }
-    int MiddleButtonUp(QObject*, MShiftState s, int x, int y) override { return Log("MU", s, x, y); }
-    int LeftButtonUp(QObject*, MShiftState s, int x, int y) override { return Log("LU", s, x, y); }
+    EventResult RightButtonDown(QObject*, MShiftState s, int x, int y) override { return Log("RD", s, x, y); }
+    EventResult MiddleButtonDown(QObject*, MShiftState s, int x, int y) override { return Log("MD", s, x, y); }
+    EventResult LeftButtonDown(QObject*, MShiftState s, int x, int y) override { return Log("LD", s, x, y); }
+    EventResult MouseMove(QObject*, MShiftState s, int x, int y) override { return Log("MV", s, x, y); }
+    EventResult RightButtonUp(QObject*, MShiftState s, int x, int y) override { return Log("RU", s, x, y); }
+    EventResult MiddleButtonUp(QObject*, MShiftState s, int x, int y) override { return Log("MU", s, x, y); }
+    EventResult LeftButtonUp(QObject*, MShiftState s, int x, int y) override { return Log("LU", s, x, y); }
 
     QStringList Events;
 
 private:
-    int Log(const char* what, MShiftState s, int x, int y)
+    EventResult Log(const char* what, MShiftState s, int x, int y)
     {
         Events << QStringLiteral("%1 %2,%3 %4").arg(QLatin1String(what)).arg(x).arg(y).arg(int(s));
         return Consumed; // the frame's own interactors stay out of it

@@ -86,7 +86,7 @@ TEST(MGebaeudeRep, CreateSetsTheDefaultsWithoutFaces)
     EXPECT_EQ(house.Elevationgrad, 0.0);
     EXPECT_EQ(house.FaceColor, 0);
     EXPECT_EQ(house.RoofColor, 0);
-    EXPECT_TRUE(house.GetReps().IsEmpty());
+    EXPECT_TRUE(house.Reps.IsEmpty());
 }
 
 // The faces of mode 0 in their order: colour, layer, corner count and depth offset.
@@ -114,7 +114,7 @@ TEST(MGebaeudeRep, ThirtyDegreeHouseHasTwelveFacesInOrder)
     };
     const auto faces = house->Faces();
     ASSERT_EQ(faces.size(), std::size(expected));
-    ASSERT_EQ(house->GetReps().Count(), 12);
+    ASSERT_EQ(house->Reps.Count(), 12);
     for (std::size_t i = 0; i < faces.size(); ++i) {
         EXPECT_EQ(faces[i]->BrushColor, expected[i].colour) << i;
         EXPECT_EQ(faces[i]->Layer, expected[i].layer) << i;
@@ -171,8 +171,8 @@ TEST(MGebaeudeRep, RoofShapeSwitchesAboveSixtyDegrees)
     const MGiebeldach above = MGebaeudeRep::RoofShape(8, 61);
     EXPECT_NEAR(above.Rise, 5.6, Tolerance);
     EXPECT_NEAR(above.HalfSpan, 5.6 / std::tan(Deg(61)), Tolerance);
-    EXPECT_EQ(MakeHouse(10, 8, 6, 60)->GetReps().Count(), 12);
-    EXPECT_EQ(MakeHouse(10, 8, 6, 61)->GetReps().Count(), 11);
+    EXPECT_EQ(MakeHouse(10, 8, 6, 60)->Reps.Count(), 12);
+    EXPECT_EQ(MakeHouse(10, 8, 6, 61)->Reps.Count(), 11);
 }
 
 TEST(MGebaeudeRep, OverhangRunsAlongTheSlopeAndBeyondTheGables)
@@ -242,7 +242,7 @@ TEST(MGebaeudeRep, OtherBuildModesDrawEveryFaceInTheFaceColour)
     house->Elevationgrad = 30;
     house->BuildFaces(2);
     EXPECT_EQ(house->BuildMode, 2);
-    ASSERT_EQ(house->GetReps().Count(), 12);
+    ASSERT_EQ(house->Reps.Count(), 12);
     for (const MFlaeche3DRep* face : house->Faces())
         EXPECT_EQ(face->BrushColor, MGebaeudeRep::DefaultFaceColor);
 }
@@ -272,7 +272,7 @@ TEST(MGebaeudeRep, DegenerateDimensionsBuildFiniteFaces)
     MVirtualView view;
     for (const Case& c : cases) {
         auto house = MakeHouse(c.length, c.width, c.height, c.pitch, 0.2, c.overhangY, c.nord);
-        EXPECT_EQ(house->GetReps().Count(), c.faceCount) << c.name;
+        EXPECT_EQ(house->Reps.Count(), c.faceCount) << c.name;
         EXPECT_TRUE(std::isfinite(house->XSize) && std::isfinite(house->YSize) && std::isfinite(house->ZSize))
             << c.name;
         for (const MFlaeche3DRep* face : house->Faces())
@@ -301,7 +301,7 @@ TEST(MGebaeudeRep, DepthOfABuildingWithoutFacesIsZero)
 // offset. Brush colours name them.
 MFlaeche3DRep* AddFlatFace(MGebaeudeRep& house, int name, double depth, int layer = 0)
 {
-    auto* face = new MFlaeche3DRep(&house.GetReps(), 0, 0, 0, 0);
+    auto* face = new MFlaeche3DRep(&house.Reps, 0, 0, 0, 0);
     face->SetQuad(0, 0, 0, 1, 0, 0, 1, 0);
     face->Rotate(0, 0, 0);
     face->DepthOffset = depth;
@@ -313,7 +313,7 @@ MFlaeche3DRep* AddFlatFace(MGebaeudeRep& house, int name, double depth, int laye
 std::vector<int> ListOrder(const MGebaeudeRep& house)
 {
     std::vector<int> names;
-    for (const MBaseRep* rep : house.GetReps())
+    for (const MBaseRep* rep : house.Reps)
         names.push_back(rep->BrushColor);
     return names;
 }
@@ -380,7 +380,7 @@ TEST(MGebaeudeRep, PlanDrawingDrawsTheFacesInLayerOrderThenTheCaption)
 {
     auto house = MakeHouse(10, 8, 6, 30);
     // Put the ground last in the list: its layer still draws it first.
-    house->GetReps().Move(0, 11);
+    house->Reps.Move(0, 11);
     MRecordingCanvas canvas;
     MVirtualView view(&canvas);
     SetTestTransform(view, 10.0);
@@ -498,7 +498,7 @@ TEST(MGebaeudeRepRegistry, SavesHouseKeysAndFacesAndRebuildsOnLoad)
     EXPECT_EQ(loaded.GebaudeLaenge, 10.5);
     EXPECT_EQ(loaded.DachUeberstandy, 0.6);
     EXPECT_EQ(loaded.Nordrichtung, 15.0);
-    ASSERT_EQ(loaded.GetReps().Count(), 12) << "the faces are rebuilt from the dimensions";
+    ASSERT_EQ(loaded.Reps.Count(), 12) << "the faces are rebuilt from the dimensions";
     const auto original = house->Faces();
     const auto rebuilt = loaded.Faces();
     for (std::size_t i = 0; i < rebuilt.size(); ++i)
@@ -520,7 +520,7 @@ TEST(MGebaeudeRepRegistry, EmptySectionLoadsTheDefaultHouse)
     EXPECT_EQ(house.GebaeudeBreite, 8.0);
     EXPECT_EQ(house.GebaeudeHoehe, 7.0);
     EXPECT_EQ(house.DachUeberstandx, 0.0);
-    EXPECT_EQ(house.GetReps().Count(), 12);
+    EXPECT_EQ(house.Reps.Count(), 12);
     EXPECT_NEAR(house.ZSize, 7.0 + std::tan(Deg(30)) * 4.0, Tolerance);
 }
 } // namespace

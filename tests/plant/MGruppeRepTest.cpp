@@ -57,7 +57,7 @@ TEST(MGruppeRep, CreateSetsTheDefaultsAndGeneratesNothing)
     EXPECT_EQ(group.PenStyle, 0);
     EXPECT_TRUE(group.Name1.isEmpty());
     EXPECT_TRUE(group.Reps.IsEmpty());
-    EXPECT_EQ(group.GetModulePicture(), nullptr);
+    EXPECT_EQ(group.ModulePicture, nullptr);
     EXPECT_TRUE(group.ShowModules);
     EXPECT_EQ(group.GruppeModulID, 0);
     EXPECT_EQ(group.RasterTyp, 0);
@@ -133,7 +133,7 @@ TEST(MGruppeRep, DefaultRasterHasSixteenModulesRowByRow)
         EXPECT_EQ(m.ModulStatus, 1);
         EXPECT_EQ(m.ModulInnerhalb, 0);
         EXPECT_EQ(m.BrushColor, 777);
-        EXPECT_EQ(m.GetOwnerList(), &group.Reps);
+        EXPECT_EQ(m.OwnerList, &group.Reps);
     }
     EXPECT_NEAR(ModuleAt(group, 0, 7)->X - group.X, 6.65, 1e-12);
 }
@@ -483,7 +483,7 @@ TEST(MGruppeRep, CloneCopiesTheRasterButNotXVersatzAndJudgesAgainstTheTarget)
     MakeBlocked(&target);
     auto* copy = dynamic_cast<MGruppeRep*>(group.Clone(target));
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->GetOwnerList(), &target);
+    EXPECT_EQ(copy->OwnerList, &target);
     EXPECT_EQ(copy->X, 5.9);
     EXPECT_EQ(copy->ObjectTypeNum, 7);
     EXPECT_EQ(copy->ObjektID, 8);

@@ -18,7 +18,7 @@ namespace {
 std::vector<int> RepTyps(const MModelRep& model)
 {
     std::vector<int> typs;
-    for (const MBaseRep* rep : model.GetReps())
+    for (const MBaseRep* rep : model.Reps)
         typs.push_back(rep->RepTyp);
     return typs;
 }
@@ -71,8 +71,8 @@ TEST(MPVModelRep, LoaderCreatesEveryKnownCodeInStoredOrderAndSkipsTheRest)
     Load(model, section);
     EXPECT_EQ(RepTyps(model), (std::vector<int>{610, 310, 20, 505, 510, 110, 10}));
     // Each entry read its own sub-section: skipped codes did not shift the numbering.
-    EXPECT_EQ(model.GetReps().GetRep(2)->X, 0.5 * 4);
-    EXPECT_EQ(model.GetReps().GetRep(4)->X, 0.5 * 7);
+    EXPECT_EQ(model.Reps.GetRep(2)->X, 0.5 * 4);
+    EXPECT_EQ(model.Reps.GetRep(4)->X, 0.5 * 7);
     EXPECT_EQ(model.Name1, QString()) << "a missing model name reads as empty";
     EXPECT_EQ(model.ModelID, 10);
 }
@@ -84,8 +84,8 @@ TEST(MPVModelRep, MissingMiddleSubSectionIsSkipped)
     MPVModelRep model(nullptr, 0.0, 0.0, 0, 0);
     Load(model, section);
     ASSERT_EQ(RepTyps(model), (std::vector<int>{610, 510}));
-    EXPECT_NE(dynamic_cast<MStandardFlaecheRep*>(model.GetReps().GetRep(0)), nullptr);
-    auto* group = dynamic_cast<MGruppeRep*>(model.GetReps().GetRep(1));
+    EXPECT_NE(dynamic_cast<MStandardFlaecheRep*>(model.Reps.GetRep(0)), nullptr);
+    auto* group = dynamic_cast<MGruppeRep*>(model.Reps.GetRep(1));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->Modules().size(), 16u) << "a group stored without modules generates its raster";
 }
@@ -99,11 +99,11 @@ TEST(MPVModelRep, RoundTripKeepsContentsViewAndFitsTheViewAfterLoading)
     saved.GetView()->OriginX = 40;
     saved.GetView()->ScaleX = 25.0;
     saved.GetView()->ScaleY = 25.0;
-    auto* area = new MStandardFlaecheRep(&saved.GetReps(), 1.0, 2.0, 0, 0);
+    auto* area = new MStandardFlaecheRep(&saved.Reps, 1.0, 2.0, 0, 0);
     area->Laenge1 = 12.0;
     area->Breite1 = 8.0;
     area->BuildShape(MStandardFlaecheRep::FormRechteck);
-    auto* group = new MGruppeRep(&saved.GetReps(), 1.5, 2.5, 0, 0);
+    auto* group = new MGruppeRep(&saved.Reps, 1.5, 2.5, 0, 0);
     group->GenerateModules();
     {
         MKremontaRegistry store;
@@ -113,10 +113,10 @@ TEST(MPVModelRep, RoundTripKeepsContentsViewAndFitsTheViewAfterLoading)
     Load(loaded, section);
     EXPECT_EQ(loaded.Name1, QStringLiteral("Dach Süd"));
     ASSERT_EQ(RepTyps(loaded), (std::vector<int>{610, 510}));
-    EXPECT_EQ(loaded.GetReps().GetRep(0)->X, 1.0);
-    const auto* loadedArea = static_cast<MStandardFlaecheRep*>(loaded.GetReps().GetRep(0));
+    EXPECT_EQ(loaded.Reps.GetRep(0)->X, 1.0);
+    const auto* loadedArea = static_cast<MStandardFlaecheRep*>(loaded.Reps.GetRep(0));
     EXPECT_EQ(loadedArea->Laenge1, 12.0);
-    const auto* loadedGroup = static_cast<MGruppeRep*>(loaded.GetReps().GetRep(1));
+    const auto* loadedGroup = static_cast<MGruppeRep*>(loaded.Reps.GetRep(1));
     EXPECT_EQ(loadedGroup->Modules().size(), 16u);
     const MVirtualView* view = loaded.GetView();
     ASSERT_NE(view, nullptr);
@@ -137,7 +137,7 @@ TEST(MPVModelRep, StoredScaleZeroLeavesTheModelWithoutViewAndUnfitted)
     MPVModelRep model(nullptr, 0.0, 0.0, 0, 0);
     Load(model, section);
     EXPECT_EQ(model.GetView(), nullptr);
-    EXPECT_EQ(model.GetReps().Count(), 1);
+    EXPECT_EQ(model.Reps.Count(), 1);
 }
 
 TEST(MPVModelRep, LoadingTwiceFreesTheOldContentsInsteadOfDuplicating)
@@ -147,10 +147,10 @@ TEST(MPVModelRep, LoadingTwiceFreesTheOldContentsInsteadOfDuplicating)
     MPVModelRep model(nullptr, 0.0, 0.0, 0, 0);
     Load(model, section);
     MBaseStructur selection;
-    selection.Add(model.GetReps().GetRep(0));
+    selection.Add(model.Reps.GetRep(0));
     Load(model, section);
     EXPECT_EQ(RepTyps(model), (std::vector<int>{20, 310}));
-    EXPECT_TRUE(model.GetReps().Removed.IsEmpty());
+    EXPECT_TRUE(model.Reps.Removed.IsEmpty());
     EXPECT_TRUE(selection.IsEmpty()) << "the freed module left the selection";
 }
 
@@ -161,7 +161,7 @@ TEST(MPVModelRep, CloneGetsItsOwnViewWithTheSameParameters)
     model.BrushColor = 4711;
     model.GetView()->OriginX = 12;
     model.GetView()->ScaleY = 3.5;
-    new MPVModulRep(&model.GetReps(), 0.0, 0.0, 0, 0);
+    new MPVModulRep(&model.Reps, 0.0, 0.0, 0, 0);
     MStructur target;
     auto* copy = dynamic_cast<MPVModelRep*>(model.Clone(target));
     ASSERT_NE(copy, nullptr);
@@ -169,7 +169,7 @@ TEST(MPVModelRep, CloneGetsItsOwnViewWithTheSameParameters)
     EXPECT_EQ(copy->ObjectTypeNum, 7);
     EXPECT_EQ(copy->ObjektID, 8);
     EXPECT_EQ(copy->BrushColor, 4711);
-    EXPECT_TRUE(copy->GetReps().IsEmpty()) << "contents are not copied";
+    EXPECT_TRUE(copy->Reps.IsEmpty()) << "contents are not copied";
     ASSERT_NE(copy->GetView(), nullptr);
     EXPECT_NE(copy->GetView(), model.GetView());
     EXPECT_EQ(copy->GetView()->OriginX, 12);

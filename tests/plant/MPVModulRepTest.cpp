@@ -1,9 +1,9 @@
 #include "plant/PlantTestSupport.h"
 
 #include "common/MKremontaRegistry.h"
+#include "plant/MPVModulRep.h"
 #include "platform/MRecordingCanvas.h"
 #include "platform/MRecordingPdfEngine.h"
-#include "plant/MPVModulRep.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -13,6 +13,23 @@
 #include <memory>
 
 namespace {
+
+TEST(MPVModulRep, CountsOnlyInsideTheAreaAndNotBlocked)
+{
+    // Stored numbers other than 0 and 1 (from another program) do not count.
+    struct Case {
+        int Inside;
+        int Status;
+        bool Counts;
+    };
+    const Case cases[] = {{1, 1, true}, {1, 0, false}, {0, 1, false}, {0, 0, false}, {2, 1, false}, {1, 2, false}};
+    MPVModulRep module(nullptr, 0.0, 0.0, 0, 0);
+    for (const Case& c : cases) {
+        module.ModulInnerhalb = c.Inside;
+        module.ModulStatus = c.Status;
+        EXPECT_EQ(module.Counts(), c.Counts) << c.Inside << "/" << c.Status;
+    }
+}
 
 TEST(MPVModulRep, CreateSetsTheModuleDefaults)
 {

@@ -41,7 +41,7 @@ TEST(MStandardFlaecheRep, CreateSetsTheAreaDefaultsWithoutPolygons)
     EXPECT_EQ(area.BrushColor, 15785200);
     EXPECT_EQ(area.PenWidth, 1);
     EXPECT_EQ(area.PenStyle, 0);
-    EXPECT_EQ(area.GetFlaechenForm(), 0);
+    EXPECT_EQ(area.FlaechenForm, 0);
     EXPECT_EQ(area.PointCount, 4);
     EXPECT_TRUE(area.OutlineX.empty());
     EXPECT_TRUE(area.RotInsetY.empty());

@@ -114,7 +114,7 @@ TEST_F(RoofPlanner, CreatesTheHouseFrameHiddenAndReadsItsRoof)
     ASSERT_NE(Planner().RoofArea(), nullptr);
     EXPECT_DOUBLE_EQ(Planner().RoofArea()->Laenge1, 12.0);
     EXPECT_DOUBLE_EQ(Planner().RoofArea()->Breite1, 8.0);
-    EXPECT_EQ(Planner().RoofArea()->GetFlaechenForm(), MStandardFlaecheRep::FormTrapez);
+    EXPECT_EQ(Planner().RoofArea()->FlaechenForm, MStandardFlaecheRep::FormTrapez);
     EXPECT_DOUBLE_EQ(Planner().ModuleGroup()->X, 0.501);
     EXPECT_EQ(Ui().LabelDachGiebel->text(), QStringLiteral("Dach Giebelseite: 8,0 m"));
     EXPECT_EQ(Ui().LabelDachTraufe->text(), QStringLiteral("Dach Traufeseite: 12,0 m"));

@@ -1,7 +1,9 @@
 // Entry point of every test binary: a private HOME and XDG folders (so the real settings store
-// is never touched), the offscreen platform, a fixed German locale, and a fresh scripted
-// dialog service for each test.
+// is never touched), the offscreen platform, a fixed German locale, and for each test an empty
+// settings store (so no test reads values an earlier one left behind) and a fresh scripted
+// dialog service.
 
+#include "common/MKremontaRegistry.h"
 #include "support/TestDialogs.h"
 
 #include <QApplication>
@@ -11,10 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-class FreshDialogsPerTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { InstallFreshTestDialogs(); }
-};
-
 void UsePrivateHome(const QString& root)
 {
     for (const char* folder : {"home", "config", "data", "cache", "runtime"})
@@ -26,6 +24,27 @@ void UsePrivateHome(const QString& root)
     qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
     QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// Before each test: removes the settings store's database and empties the data folder (the
+// program's data and temporary files), so every test starts as on a fresh account. The folders
+// themselves and the environment stay as the application found them at its start.
+class FreshStorePerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        const QString database = MKremontaRegistry::DefaultDatabasePath();
+        for (const QString& file : {database, database + "-wal", database + "-shm", database + "-journal"})
+            if (QFile::exists(file) && !QFile::remove(file))
+                ADD_FAILURE() << "cannot empty the settings store: " << file.toStdString();
+        QDir data(qEnvironmentVariable("XDG_DATA_HOME"));
+        for (const QFileInfo& entry : data.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                                     : QFile::remove(entry.filePath());
+            if (!removed)
+                ADD_FAILURE() << "cannot empty the data folder: " << entry.filePath().toStdString();
+        }
+        InstallFreshTestDialogs();
+    }
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,7 +60,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshDialogsPerTest);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStorePerTest);
     InstallFreshTestDialogs();
     return RUN_ALL_TESTS();
 }
