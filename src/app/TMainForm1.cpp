@@ -9,6 +9,7 @@
 #include "platform/MDialogs.h"
 #include "resources/TInterfaceFrame.h"
 #include "resources/TavrinoResources.h"
+#include "shell/MKremontaNote.h"
 #include "shell/TBaseFrame.h"
 
 #include <QApplication>
@@ -277,7 +278,6 @@ void TMainForm1::BuildToolBar()
     }
     for (const auto& [button, frameId] : std::as_const(ModuleButtons))
         button->setCheckable(true);
-    SpeedButtonKremonta->installEventFilter(this);
     static_cast<QHBoxLayout*>(Top->layout())->addStretch(1);
 
     QToolButton* tavrino = AddToolButton("SpeedButtonTavrino", QStringLiteral("Tavrino"),
@@ -298,20 +298,7 @@ void TMainForm1::BuildToolBar()
 
 void TMainForm1::BuildPromotionPanel()
 {
-    PanelKremontaTestergebnis = new QFrame(centralWidget());
-    PanelKremontaTestergebnis->setObjectName(QStringLiteral("PanelKremontaTestergebnis"));
-    PanelKremontaTestergebnis->setFrameShape(QFrame::StyledPanel);
-    SetPanelColor(PanelKremontaTestergebnis, 0xE1F5FF);
-    auto* layout = new QVBoxLayout(PanelKremontaTestergebnis);
-    auto* note = new QLabel(QStringLiteral(
-                                "<b>Kremonta pro 2010</b><br>Finanzierung, Steuern und Rendite Ihrer "
-                                "PV-Angebote auf einen Blick.<br>Jetzt die kostenlose Testversion anfordern!"),
-                            PanelKremontaTestergebnis);
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    PanelKremontaTestergebnis->setFixedWidth(260);
-    PanelKremontaTestergebnis->adjustSize();
-    PanelKremontaTestergebnis->hide();
+    new MKremontaNote(SpeedButtonKremonta, centralWidget());
 }
 
 void TMainForm1::BuildInstallationPanel()
@@ -328,29 +315,6 @@ void TMainForm1::BuildInstallationPanel()
     layout->addWidget(caption);
     PanelInstallation->resize(360, 90);
     PanelInstallation->hide();
-}
-
-bool TMainForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == SpeedButtonKremonta) {
-        switch (event->type()) {
-        case QEvent::Enter:
-        case QEvent::MouseMove: {
-            const QPoint below = SpeedButtonKremonta->mapTo(centralWidget(), QPoint(0, SpeedButtonKremonta->height()));
-            PanelKremontaTestergebnis->move(below);
-            PanelKremontaTestergebnis->show();
-            if (event->type() == QEvent::Enter)
-                PanelKremontaTestergebnis->raise();
-            break;
-        }
-        case QEvent::Leave:
-            PanelKremontaTestergebnis->hide();
-            break;
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 bool TMainForm1::event(QEvent* event)

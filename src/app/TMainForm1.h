@@ -45,7 +45,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -84,7 +83,6 @@ private:
     QFrame* Left = nullptr;
     QFrame* Body = nullptr;
     QFrame* PanelInstallation = nullptr;
-    QFrame* PanelKremontaTestergebnis = nullptr;
     QToolButton* SpeedButtonUebersicht = nullptr;
     QToolButton* SpeedButtonKremonta = nullptr;
     QList<QPair<QToolButton*, int>> ModuleButtons; // tool-bar button and the frame it shows
