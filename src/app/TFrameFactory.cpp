@@ -6,11 +6,11 @@
 #include "app/TOverviewFrame.h"
 #include "paper/TPapierHausFrame.h"
 #include "roofplan/TDachplanung2DFrame.h"
+#include "yield/TErtragFrame.h"
 
 namespace {
 // Modules whose frames are not built yet: a page that says so instead of a blank one.
 constexpr MPendingModule PendingModules[] = {
-    {1610, "PV-Ertragsberechnung", "Berechnung des Ertrages einer PV-Anlage", "PV-Ertrag", "pvertrag"},
     {1620, "Darstellung der Eigenverbrauchsregelung", "Darstellung der Eigenverbrauchsregelung", "Eigenverbrauch", "eigenverbrauch"},
     {4400, "Branchenbuch", "Unternehmen der regenerativen Energietechnik im Branchenbuch", "Solaradressen", "geo"},
     {4450, "Landkarte", "Geographische Informationen", "Solaradressen", "geo"},
@@ -37,6 +37,8 @@ TBaseFrame* TFrameFactory::CreateFrame(int frameId)
         return AdoptFrame(new TPapierHausFrame(body), frameId);
     case RoofPlannerFrameId:
         return AdoptFrame(new TDachplanung2DFrame(body), frameId);
+    case YieldFrameId:
+        return AdoptFrame(new TErtragFrame(body), frameId);
     case HelpFrameId:
         return AdoptFrame(new THelpFrame(body), frameId);
     default:

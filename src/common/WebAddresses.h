@@ -11,4 +11,6 @@ inline constexpr char CompanionProductSite[] = "https://www.kremonta.example/";
 inline constexpr char CompanionOrderMail[] = "mailto:bestellung@orbelk.example";
 inline constexpr char PartnerSite[] = "https://www.solarpartner.example/";
 inline constexpr char MobileAppPage[] = "https://www.orbelk.example/app/";
+// The EEG tariff table the yield calculation updates from (an installer may host its own).
+inline constexpr char TariffUpdatePage[] = "https://www.orbelk.example/Tavrino/eeg_aktualisierung_2011.php";
 } // namespace WebAddresses

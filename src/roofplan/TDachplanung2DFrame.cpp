@@ -341,6 +341,7 @@ void TDachplanung2DFrame::RefreshView()
     SelectRoofCovering(Ui->ComboBoxDacheindeckungAuswahl->currentIndex());
     SelectModule(Ui->ComboBoxModulauswahl->currentIndex());
     const auto [a, b] = RoofSize();
+    LaidOutRoof = {a, b};
     if (House) {
         // The house's colours first, so the modules generated below already wear them.
         Ui->ShapeDach->SetColor(House->RoofColor());
@@ -444,6 +445,12 @@ int TDachplanung2DFrame::GetModuleCount() const
     for (const MPVModulRep* module : Group->Modules())
         count += module->Counts() ? 1 : 0;
     return ModulesOnTwoSides() ? 2 * count : count;
+}
+
+void TDachplanung2DFrame::FollowHouse()
+{
+    if (Initialised && RoofSize() != LaidOutRoof)
+        RefreshView();
 }
 
 double TDachplanung2DFrame::GetInstalledPower() const

@@ -41,6 +41,7 @@ public:
     void RefreshView() override;
 
     // MRoofPlannerContract.
+    void FollowHouse() override;
     int GetModuleCount() const override;
     double GetModulePower() const override { return ModulePower; }
     double GetInstalledPower() const override;
@@ -106,6 +107,7 @@ private:
     TBaseFrame* PaperHouseFrame = nullptr;
     MHouseFrameContract* House = nullptr; // the same frame, as the house it offers
     bool Initialised = false;
+    std::pair<double, double> LaidOutRoof{0.0, 0.0}; // the roof side of the last refresh
     int PrintScaleFactor = 10;
 
     int CoveringNumber = 0;

@@ -12,6 +12,10 @@ class MRoofPlannerContract {
 public:
     virtual ~MRoofPlannerContract() = default;
 
+    // Brings the plan up to date when the house's roof side changed since the planner last laid
+    // it out (it does so only when shown or used); call it before reading the results below.
+    virtual void FollowHouse() = 0;
+
     // Modules inside the roof's margin and clear of blocked areas; doubled for two roof sides.
     virtual int GetModuleCount() const = 0;
     // Rated power of the selected module, Wp.
