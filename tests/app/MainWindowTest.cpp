@@ -11,6 +11,7 @@
 #include "support/TestDialogs.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -149,7 +150,6 @@ TEST(MainWindow, ModulesNotBuiltYetShowAPageThatTheyAreBeingPrepared)
         const char* Caption;
         const char* Module;
     } cases[] = {
-        {"SpeedButtonErtragsrechner", "Tavrino - PV-Ertragsberechnung", "PV-Ertrag"},
         {"SpeedButtonEigenverbrauch", "Tavrino - Darstellung der Eigenverbrauchsregelung", "Eigenverbrauch"},
         {"", "Tavrino - Landkarte", "Solaradressen"},
     };
@@ -175,7 +175,30 @@ TEST(MainWindow, ModulesNotBuiltYetShowAPageThatTheyAreBeingPrepared)
                 pressed << button->objectName();
         EXPECT_EQ(pressed, *c.Button ? QStringList{c.Button} : QStringList{}) << c.Caption;
     }
-    EXPECT_EQ(window.FrameFactory()->History().size(), 7) << "overview, two modules, the three address frames and the map again";
+    EXPECT_EQ(window.FrameFactory()->History().size(), 6) << "overview, one module, the three address frames and the map again";
+}
+
+// The yield calculation opens from the tool bar and the menu, and offers Edit -> Kopieren.
+TEST(MainWindow, TheYieldModuleOpensAndCopiesItsCalculation)
+{
+    TMainForm1 window;
+    window.resize(1366, 768);
+    window.show();
+    window.findChild<QToolButton*>("SpeedButtonErtragsrechner")->click();
+    EXPECT_EQ(window.windowTitle(), "Tavrino - PV-Ertragsberechnung");
+    EXPECT_EQ(window.FrameFactory()->CurrentFrame()->objectName(), "ErtragFrame");
+    window.UpdateActions();
+    EXPECT_TRUE(Action(window, "EditCopy1")->isEnabled());
+    EXPECT_FALSE(Action(window, "EditPaste1")->isEnabled());
+    QApplication::clipboard()->clear();
+    Action(window, "EditCopy1")->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("PV-Ertragsrechnung"));
+
+    ASSERT_TRUE(window.FrameFactory()->ShowFrame(1100));
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == "PV-&Ertragsrechnung")
+            action->trigger();
+    EXPECT_EQ(window.windowTitle(), "Tavrino - PV-Ertragsberechnung");
 }
 
 TEST(MainWindow, KnownModulesAndTheHistory)

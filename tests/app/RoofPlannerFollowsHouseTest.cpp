@@ -7,9 +7,14 @@
 #include "paper/TPapierHausFrame.h"
 #include "plant/MGruppeRep.h"
 #include "platform/MUpDown.h"
+#include "roofplan/TDachplanung2DForm.h"
 #include "roofplan/TDachplanung2DFrame.h"
+#include "yield/TErtragForm.h"
+#include "yield/TErtragFrame.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
@@ -52,6 +57,36 @@ TEST(RoofPlannerAndHouse, CountFollowsTheHouseLength)
     MenuItem(window, QStringLiteral("PV-&Anlagenplanung 2D"))->trigger();
     EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheetDachplanung2D"));
 }
+// The yield calculation reads the planner's plant: a house changed in "Haus 3D" counts at once,
+// also when the user goes straight on to "PV-Ertrag", and so does the two-sides switch.
+TEST(RoofPlannerAndHouse, TheYieldFollowsAHouseChangedSinceThePlannerWasLastShown)
+{
+    TMainForm1 window;
+    window.resize(1400, 900);
+    window.show();
+    TFrameFactory& factory = *window.FrameFactory();
+    ASSERT_TRUE(factory.ShowFrame(1610)) << "the yield creates the planner, the planner the house";
+    auto* yield = dynamic_cast<TErtragFrame*>(factory.FindFrame(1610));
+    auto* planner = dynamic_cast<TDachplanung2DFrame*>(factory.FindFrame(1630));
+    auto* house = dynamic_cast<TPapierHausFrame*>(factory.FindFrame(1600));
+    ASSERT_NE(yield, nullptr);
+    ASSERT_NE(planner, nullptr);
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(yield->Form().LabelLeistung->text(), "4,00") << "20 modules of 200 Wp";
+
+    ASSERT_TRUE(factory.ShowFrame(1600));
+    house->Form().Laenge.Edit->setText(QStringLiteral("14"));
+    ASSERT_TRUE(factory.ShowFrame(1610));
+    EXPECT_EQ(yield->Form().LabelLeistung->text(), "5,60") << "28 modules on the longer roof";
+    EXPECT_EQ(yield->Form().LabelErtragProJahr->text(), "5.180,00");
+
+    ASSERT_TRUE(factory.ShowFrame(1630));
+    planner->Form().CheckBoxModuleauf2Dachseiten->click();
+    ASSERT_TRUE(factory.ShowFrame(1610));
+    EXPECT_EQ(yield->Form().LabelLeistung->text(), "11,20");
+    EXPECT_EQ(yield->Form().LabelErtragproJahrproKW2->text(), "693,75");
+}
+
 struct HouseCase {
     const char* length;
     const char* width;

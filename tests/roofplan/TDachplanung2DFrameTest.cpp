@@ -215,6 +215,27 @@ TEST_F(RoofPlanner, FollowsTheHouseWhenActivated)
     EXPECT_EQ(Planner().GetModuleCount(), 4 * 14); // trunc(15 / 1.02) columns
 }
 
+// Readers of the plant ask the planner to follow the house first: the plan is rebuilt when the
+// roof side changed since its last layout, and a plan the user edited on the same roof stays.
+TEST_F(RoofPlanner, FollowHouseRebuildsOnlyForAChangedRoofSide)
+{
+    Planner();
+    MGruppeRep* group = Planner().ModuleGroup();
+    group->ColCount = 3;
+    group->Reps.FreeAll();
+    group->GenerateModules();
+    group->Reevaluate();
+    ASSERT_EQ(Planner().GetModuleCount(), 4 * 3);
+    Planner().FollowHouse();
+    EXPECT_EQ(Planner().GetModuleCount(), 4 * 3) << "the same roof keeps the user's plan";
+
+    Factory.House->Eave = 16.0;
+    Planner().FollowHouse();
+    EXPECT_DOUBLE_EQ(Planner().RoofArea()->Laenge1, 16.0);
+    EXPECT_EQ(Planner().GetModuleCount(), 4 * 14);
+    EXPECT_EQ(Ui().LabelAnlagenleistung->text(), QStringLiteral("11,2 kWp"));
+}
+
 TEST_F(RoofPlanner, ModuleLabelsAndPreviewShape)
 {
     ChooseModule(0);
