@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -150,6 +151,7 @@ QWidget* TErtragForm::BuildSpecificYieldGroup(QWidget* parent)
 {
     GroupBoxSpezifischerErtrag = NewGroup(parent, QStringLiteral("Eingabe spezifischer Ertrag:"), "GroupBoxSpezifischerErtrag");
     auto* grid = new QGridLayout(GroupBoxSpezifischerErtrag);
+    grid->setHorizontalSpacing(10);
     ComboBoxSpezifischerErtrag = NewCombo(GroupBoxSpezifischerErtrag, "ComboBoxSpezifischerErtrag");
     ButtonInfoSpezifischerErtrag = new QPushButton(QStringLiteral("Info spezifischer Ertrag"), GroupBoxSpezifischerErtrag);
     ButtonInfoSpezifischerErtrag->setObjectName(QStringLiteral("ButtonInfoSpezifischerErtrag"));
@@ -263,7 +265,6 @@ QFrame* TErtragForm::BuildKremontaPanel(QWidget* parent)
     PanelKremonta = new QFrame(parent);
     PanelKremonta->setObjectName(QStringLiteral("PanelKremonta"));
     PanelKremonta->setFrameShape(QFrame::StyledPanel);
-    PanelKremonta->setFixedWidth(170);
     SetPanelColor(PanelKremonta, 0xF4ECE1);
     auto* layout = new QVBoxLayout(PanelKremonta);
     for (const char* text : {"Die Software Kremonta pro 2010", "dient der professionellen", "Wirtschaftlichkeitsrechnung:"})
@@ -307,7 +308,10 @@ void TErtragForm::BuildLocationPanel(QWidget* page)
     ListViewOrte->setObjectName(QStringLiteral("ListViewOrte"));
     ListViewOrte->setHorizontalHeaderLabels({QStringLiteral("Ort"), QStringLiteral("Ertrag [kWh/kWp]")});
     ListViewOrte->setColumnWidth(0, 220);
-    ListViewOrte->setColumnWidth(1, 102);
+    // The yield column is as wide as its heading needs, at least 102 pixels.
+    ListViewOrte->setColumnWidth(1, std::max(102, ListViewOrte->fontMetrics().horizontalAdvance(QStringLiteral("Ertrag [kWh/kWp]")) + 16));
+    ListViewOrte->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListViewOrte->verticalHeader()->setDefaultSectionSize(ListViewOrte->fontMetrics().height() + 8);
     ListViewOrte->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ListViewOrte->verticalHeader()->hide();
     ListViewOrte->setShowGrid(true);
@@ -322,18 +326,23 @@ void TErtragForm::BuildLocationPanel(QWidget* page)
 void TErtragForm::PlaceLocationPanel()
 {
     QWidget* page = TabSheetErtragsrechnung;
-    const int frame = 2 * ListViewOrte->frameWidth();
-    const int listWidth = ListViewOrte->columnWidth(0) + ListViewOrte->columnWidth(1) + frame;
-    const int listHeight = ListViewOrte->horizontalHeader()->height() + frame
-                         + ListViewOrte->rowCount() * ListViewOrte->verticalHeader()->defaultSectionSize();
-    ListViewOrte->setMinimumSize(listWidth, std::min(listHeight, 120));
-    ListViewOrte->setMaximumHeight(listHeight);
-    PanelOrte->adjustSize();
+    QTableWidget* list = ListViewOrte;
+    const int frame = 2 * list->frameWidth();
+    const int listHeight = list->horizontalHeader()->sizeHint().height()
+                         + list->rowCount() * list->verticalHeader()->defaultSectionSize() + frame;
+    // Heading and margins around the list.
+    const int chrome = PanelOrte->sizeHint().height() - list->sizeHint().height();
     const int top = GroupBoxSpezifischerErtrag->mapTo(page, QPoint(0, 0)).y();
-    const int height = std::min(PanelOrte->sizeHint().height(), std::max(page->height() - top - 8, 160));
-    const int width = PanelOrte->sizeHint().width();
-    PanelOrte->setGeometry(std::max(0, page->width() - width - 8), std::max(0, std::min(top, page->height() - height - 8)),
-                           width, height);
+    const int room = page->height() - top - 8 - chrome;
+    // All places at once where the page has room; otherwise the list scrolls.
+    const bool scrolls = listHeight > room;
+    const int listWidth = list->columnWidth(0) + list->columnWidth(1) + frame
+                        + (scrolls ? list->verticalScrollBar()->sizeHint().width() : 0);
+    list->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    list->setFixedSize(listWidth, scrolls ? std::max(room, 120) : listHeight);
+    const QSize size = PanelOrte->sizeHint();
+    PanelOrte->setGeometry(std::max(0, page->width() - size.width() - 8),
+                           std::max(0, std::min(top, page->height() - size.height() - 8)), size.width(), size.height());
     PanelOrte->raise();
 }
 
