@@ -1,9 +1,9 @@
 #include "roofplan/TDachplanung2DForm.h"
 
-#include "platform/MAlignLayout.h"
 #include "platform/MColorSwatch.h"
 #include "platform/MImageControl.h"
 #include "platform/MUpDown.h"
+#include "shell/FramePages.h"
 #include "shell/TBaseFrame.h"
 
 #include <QCheckBox>
@@ -83,24 +83,12 @@ void MModulePanel::mouseReleaseEvent(QMouseEvent* event)
 
 TDachplanung2DForm::TDachplanung2DForm(TBaseFrame& frame)
 {
-    QFrame* main = frame.PanelMain();
-    MAlignLayout::SetAlign(main, MAlign::Client);
-    frame.PanelLeft()->hide();
-    frame.PanelFrameTop()->hide();
-    auto* layout = new QVBoxLayout(main);
-    layout->setContentsMargins(6, 6, 6, 6);
-    PageControlPlanung = new QTabWidget(main);
-    PageControlPlanung->setObjectName(QStringLiteral("PageControlPlanung"));
-    TabSheetDachplanung2D = BuildPlanningTab();
-    TabSheetDachplanung2D->setObjectName(QStringLiteral("TabSheetDachplanung2D"));
-    PageControlPlanung->addTab(TabSheetDachplanung2D, QStringLiteral("Dachplanung in 2D"));
-    TabSheetPlanungsinformationen = BuildInformationTab();
-    TabSheetPlanungsinformationen->setObjectName(QStringLiteral("TabSheetPlanungsinformationen"));
-    PageControlPlanung->addTab(TabSheetPlanungsinformationen, QStringLiteral("Weitere informationen"));
-    TabSheetPVModule = BuildModulesTab();
-    TabSheetPVModule->setObjectName(QStringLiteral("TabSheetPVModule"));
-    PageControlPlanung->addTab(TabSheetPVModule, QStringLiteral("PV-Module"));
-    layout->addWidget(PageControlPlanung);
+    PageControlPlanung = NewFramePageControl(frame, "PageControlPlanung");
+    TabSheetDachplanung2D = AddFramePage(PageControlPlanung, BuildPlanningTab(), "TabSheetDachplanung2D",
+                                         QStringLiteral("Dachplanung in 2D"));
+    TabSheetPlanungsinformationen = AddFramePage(PageControlPlanung, BuildInformationTab(), "TabSheetPlanungsinformationen",
+                                                 QStringLiteral("Weitere informationen"));
+    TabSheetPVModule = AddFramePage(PageControlPlanung, BuildModulesTab(), "TabSheetPVModule", QStringLiteral("PV-Module"));
 }
 
 QWidget* TDachplanung2DForm::BuildPlanningTab()

@@ -1,7 +1,7 @@
 #include "yield/TErtragForm.h"
 
-#include "platform/MAlignLayout.h"
 #include "platform/MUpDown.h"
+#include "shell/FramePages.h"
 #include "shell/TBaseFrame.h"
 
 #include <QComboBox>
@@ -70,30 +70,19 @@ QPlainTextEdit* NewMemo(QWidget* parent, const char* name)
 
 TErtragForm::TErtragForm(TBaseFrame& frame)
 {
-    QFrame* main = frame.PanelMain();
-    MAlignLayout::SetAlign(main, MAlign::Client);
-    frame.PanelLeft()->hide();
-    frame.PanelFrameTop()->hide();
-    auto* layout = new QVBoxLayout(main);
-    layout->setContentsMargins(6, 6, 6, 6);
-    PageControlErtrag = new QTabWidget(main);
-    PageControlErtrag->setObjectName(QStringLiteral("PageControlErtrag"));
+    PageControlErtrag = NewFramePageControl(frame, "PageControlErtrag");
     // Tabs drawn as buttons.
     PageControlErtrag->setDocumentMode(true);
     PageControlErtrag->tabBar()->setExpanding(false);
     PageControlErtrag->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 5px 14px; margin-right: 4px; border: 1px solid #9a9a9a; border-radius: 3px;"
         " background: #ececec; } QTabBar::tab:selected { background: #ffffff; font-weight: bold; }"));
-    TabSheetErtragsrechnung = BuildCalculationPage();
-    TabSheetErtragsrechnung->setObjectName(QStringLiteral("TabSheetErtragsrechnung"));
-    PageControlErtrag->addTab(TabSheetErtragsrechnung, QStringLiteral("Ertragsrechnung"));
-    TabSheetBerechnungsweg = BuildExplanationPage();
-    TabSheetBerechnungsweg->setObjectName(QStringLiteral("TabSheetBerechnungsweg"));
-    PageControlErtrag->addTab(TabSheetBerechnungsweg, QStringLiteral("Berechnungsweg"));
-    TabSheetOnlineAktualisierung = BuildUpdatePage();
-    TabSheetOnlineAktualisierung->setObjectName(QStringLiteral("TabSheetOnlineAktualisierung"));
-    PageControlErtrag->addTab(TabSheetOnlineAktualisierung, QStringLiteral("Online Aktualisierung"));
-    layout->addWidget(PageControlErtrag);
+    TabSheetErtragsrechnung = AddFramePage(PageControlErtrag, BuildCalculationPage(), "TabSheetErtragsrechnung",
+                                           QStringLiteral("Ertragsrechnung"));
+    TabSheetBerechnungsweg = AddFramePage(PageControlErtrag, BuildExplanationPage(), "TabSheetBerechnungsweg",
+                                          QStringLiteral("Berechnungsweg"));
+    TabSheetOnlineAktualisierung = AddFramePage(PageControlErtrag, BuildUpdatePage(), "TabSheetOnlineAktualisierung",
+                                                QStringLiteral("Online Aktualisierung"));
 }
 
 QWidget* TErtragForm::BuildCalculationPage()

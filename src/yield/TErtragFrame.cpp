@@ -41,19 +41,18 @@ constexpr Stored::Accessor<TErtragFrame, double> TErtragFrame::TariffValue()
             [](TErtragFrame& f, double v) { f.TariffTable[Period].*value = v; }};
 }
 
+// An index outside the list leaves the combo box without selection.
+template <QComboBox* TErtragForm::*Combo>
+constexpr Stored::Accessor<TErtragFrame, int> TErtragFrame::ComboIndex()
+{
+    return {[](const TErtragFrame& f) { return (*f.Ui.*Combo)->currentIndex(); },
+            [](TErtragFrame& f, int index) { (*f.Ui.*Combo)->setCurrentIndex(index); }};
+}
+
 const std::array<Stored::Value<TErtragFrame>, 20> TErtragFrame::StoredKeys = {{
-    {"InbetriebnahmejahrIndex",
-     Stored::Accessor<TErtragFrame, int>{[](const TErtragFrame& f) { return f.Ui->ComboBoxInbetriebnahmejahr->currentIndex(); },
-                                         [](TErtragFrame& f, int i) { f.Ui->ComboBoxInbetriebnahmejahr->setCurrentIndex(i); }},
-     1},
-    {"SpezifischerErtragIndex",
-     Stored::Accessor<TErtragFrame, int>{[](const TErtragFrame& f) { return f.Ui->ComboBoxSpezifischerErtrag->currentIndex(); },
-                                         [](TErtragFrame& f, int i) { f.Ui->ComboBoxSpezifischerErtrag->setCurrentIndex(i); }},
-     3},
-    {"Eigenverbrauchsanteil",
-     Stored::Accessor<TErtragFrame, int>{[](const TErtragFrame& f) { return f.Ui->ComboBoxEigenverbrauchsanteil->currentIndex(); },
-                                         [](TErtragFrame& f, int i) { f.Ui->ComboBoxEigenverbrauchsanteil->setCurrentIndex(i); }},
-     3},
+    {"InbetriebnahmejahrIndex", ComboIndex<&TErtragForm::ComboBoxInbetriebnahmejahr>(), 1},
+    {"SpezifischerErtragIndex", ComboIndex<&TErtragForm::ComboBoxSpezifischerErtrag>(), 3},
+    {"Eigenverbrauchsanteil", ComboIndex<&TErtragForm::ComboBoxEigenverbrauchsanteil>(), 3},
     // Setting the up-down also sets the price.
     {"Stompreis",
      Stored::Accessor<TErtragFrame, int>{[](const TErtragFrame& f) { return f.Ui->UpDownStrompreis->Position(); },

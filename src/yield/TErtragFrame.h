@@ -17,6 +17,7 @@
 #include <memory>
 
 class MRoofPlannerContract;
+class QComboBox;
 class TErtragForm;
 
 class TErtragFrame : public TBaseFrame {
@@ -67,6 +68,8 @@ protected:
 private:
     template <int Period, int Position>
     static constexpr Stored::Accessor<TErtragFrame, double> TariffValue();
+    template <QComboBox* TErtragForm::*Combo>
+    static constexpr Stored::Accessor<TErtragFrame, int> ComboIndex();
 
     void FindRoofPlanner();
     void FillLists();
