@@ -92,7 +92,11 @@ QWidget* TErtragForm::BuildCalculationPage()
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(12);
 
-    auto* column = new QVBoxLayout;
+    // On a wide screen the figures stay near their captions instead of spreading over it.
+    auto* inputsAndResults = new QWidget(page);
+    inputsAndResults->setMaximumWidth(1100);
+    auto* column = new QVBoxLayout(inputsAndResults);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     auto* period = new QHBoxLayout;
     period->addWidget(NewLabel(page, QStringLiteral("Inbetriebnahmejahr:")));
@@ -108,8 +112,9 @@ QWidget* TErtragForm::BuildCalculationPage()
     column->addLayout(inputs);
     column->addWidget(BuildResultsGroup(page));
     column->addStretch(1);
-    layout->addLayout(column, 1);
+    layout->addWidget(inputsAndResults, 1);
     layout->addWidget(BuildKremontaPanel(page), 0, Qt::AlignTop);
+    layout->addStretch(0);
     BuildLocationPanel(page);
     return page;
 }

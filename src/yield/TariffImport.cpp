@@ -10,11 +10,7 @@ namespace TariffImport {
 QStringList ReplyLines(const QByteArray& reply)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = QString::fromUtf8(reply).split(lineBreak);
-    // A final line break ends the last line; it does not start another one.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return TrimmedLines(std::move(lines));
+    return TrimmedLines(QString::fromUtf8(reply).split(lineBreak));
 }
 
 QStringList TrimmedLines(QStringList lines)
