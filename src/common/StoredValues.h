@@ -27,6 +27,8 @@
 //     class's table) is walked table by table, in the order the tables are passed.
 //   - A table of private members or controls is a static data member of its owner, so that its
 //     member pointers and accessors have the owner's access.
+//   - ApplyDefaults sets the loadable entries to their defaults, in table order: the start values
+//     of the owner's controls before anything is loaded.
 //   - EndsOnWriteFailure is the one place where a save routine's writes are ended by a failing
 //     write; routines that write more than a table use it around all their writes.
 
@@ -185,6 +187,32 @@ void LoadValues(MKremontaRegistry& store, const QString& section, Owner& owner, 
                 LoadValue(store, section, owner, entry);
     };
     (loadTable(tables), ...);
+}
+
+// Sets the owner's loadable values of each table to their defaults (the start values of its
+// controls), in table order.
+template <class Owner, class... Tables>
+void ApplyDefaults(Owner& owner, const Tables&... tables)
+{
+    auto applyEntry = [&](const auto& entry) {
+        std::visit(
+            [&](auto place) {
+                if constexpr (std::is_member_object_pointer_v<decltype(place)>) {
+                    using T = std::remove_reference_t<decltype(owner.*place)>;
+                    owner.*place = DefaultOf<T>(entry);
+                } else {
+                    using T = decltype(place.Get(owner));
+                    place.Set(owner, DefaultOf<T>(entry));
+                }
+            },
+            entry.Where);
+    };
+    auto applyTable = [&](const auto& table) {
+        for (const auto& entry : table)
+            if (entry.IsLoaded())
+                applyEntry(entry);
+    };
+    (applyTable(tables), ...);
 }
 
 // Loads the owner from a table whose read order differs from its write order.

@@ -288,3 +288,27 @@ TEST(StoredValues, DefaultsServeAsStartValuesAndMayBeComputedAtLoad)
     EXPECT_EQ(owner.Shown(), 3);
     EXPECT_EQ(owner.Folder(), QStringLiteral("/daten/"));
 }
+
+TEST(StoredValues, ApplyDefaultsSetsTheLoadableValuesWithoutTouchingTheStore)
+{
+    const std::array<Stored::Value<Owner>, 2> saveOnly = {{
+        {"Bounded", BoundedAccess, 25},
+        {"Flag", &Owner::Flag, true, Stored::Direction::SaveOnly},
+    }};
+    Owner owner = Filled();
+    Stored::ApplyDefaults(owner, Table, BaseTable);
+    EXPECT_TRUE(owner.Flag);
+    EXPECT_EQ(owner.Count, 7);
+    EXPECT_DOUBLE_EQ(owner.Size, 2.5);
+    EXPECT_EQ(owner.Name, QStringLiteral("Vorgabe"));
+    EXPECT_EQ(owner.Bounded, 4);
+    EXPECT_DOUBLE_EQ(owner.Laenge, 1.25) << "a base class's table";
+
+    owner = Filled();
+    Stored::ApplyDefaults(owner, saveOnly);
+    EXPECT_EQ(owner.Bounded, 10) << "the setter bounds a default as it bounds a stored value";
+    EXPECT_FALSE(owner.Flag) << "a value that is only saved has no start value from the table";
+
+    MKremontaRegistry store;
+    EXPECT_EQ(store.ReadInteger(Section, "Count", -1), -1) << "nothing written";
+}
