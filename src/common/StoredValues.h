@@ -19,7 +19,8 @@
 //   - SaveValues writes the savable entries in table order. A write the store raises (a bool or
 //     a text that cannot be written) ends the walk: what came before is written, nothing after,
 //     and SaveValues returns false so that the calling routine ends its save there as well.
-//     Integer and float writes never raise.
+//     Integer and float writes never raise. WriteValues walks the same way but lets the store's
+//     error reach the caller, for routines whose callers report it.
 //   - Where a section is read in another order than it is written, the table lists the write
 //     order and a ReadOrder (indices into the table) states the read order; LoadValuesInOrder walks
 //     that order instead.
@@ -238,18 +239,25 @@ bool EndsOnWriteFailure(Writes&& writes)
     }
 }
 
+// Writes the owner into each table in turn and leaves a failing write to the caller: the store's
+// error ends the walk and propagates, for save routines whose callers collect such failures
+// (the main window's close path reports them to the user).
+template <class Owner, class... Tables>
+void WriteValues(MKremontaRegistry& store, const QString& section, const Owner& owner, const Tables&... tables)
+{
+    auto saveTable = [&](const auto& table) {
+        for (const auto& entry : table)
+            if (entry.IsSaved())
+                SaveValue(store, section, owner, entry);
+    };
+    (saveTable(tables), ...);
+}
+
 // Saves the owner into each table in turn; a failing write ends the save, later tables included.
 template <class Owner, class... Tables>
 bool SaveValues(MKremontaRegistry& store, const QString& section, const Owner& owner, const Tables&... tables)
 {
-    return EndsOnWriteFailure([&] {
-        auto saveTable = [&](const auto& table) {
-            for (const auto& entry : table)
-                if (entry.IsSaved())
-                    SaveValue(store, section, owner, entry);
-        };
-        (saveTable(tables), ...);
-    });
+    return EndsOnWriteFailure([&] { WriteValues(store, section, owner, tables...); });
 }
 
 } // namespace Stored

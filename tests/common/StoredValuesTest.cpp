@@ -229,6 +229,26 @@ TEST(StoredValues, AFailingWriteEndsTheSaveThereAndIsReported)
     EXPECT_EQ(journal, QStringList({"get Bounded"}));
 }
 
+TEST(StoredValues, WriteValuesLeavesAFailingWriteToItsCaller)
+{
+    const std::array<Stored::Value<Owner>, 3> table = {{
+        {"Bounded", BoundedAccess, 0},
+        {"Text", TextAccess, ""},
+        {"Flag", &Owner::Flag, false},
+    }};
+    QStringList journal;
+    Owner owner = Filled();
+    owner.Journal = &journal;
+    BrokenStore broken;
+    EXPECT_THROW(Stored::WriteValues(*broken.Store, Section, owner, table), ERegistryException);
+    EXPECT_EQ(journal, QStringList({"get Bounded", "get Text"})) << "the walk ends at the text";
+
+    MKremontaRegistry store;
+    Stored::WriteValues(store, Section, owner, table);
+    EXPECT_EQ(store.ReadString(Section, "Text", "x"), QStringLiteral("DACHFLÄCHE"));
+    EXPECT_FALSE(store.ReadBool(Section, "Flag", true));
+}
+
 TEST(StoredValues, EndsOnWriteFailureReportsWhetherAllWritesWereMade)
 {
     BrokenStore broken;
