@@ -5,6 +5,7 @@
 #include "app/TInfoDialog1.h"
 #include "common/CommonFunctions.h"
 #include "common/MKremontaRegistry.h"
+#include "common/StoredValues.h"
 #include "common/WebAddresses.h"
 #include "platform/MDialogs.h"
 #include "resources/TInterfaceFrame.h"
@@ -25,11 +26,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 const QString MainSection = QStringLiteral("Main");
-const QString FlagName = QStringLiteral("KRMPRO2010InstallationAbgeschlossen");
-const QString SubVersionName = QStringLiteral("UnterVersion");
-const QString LanguageName = QStringLiteral("SprachAuswahl");
 
 QString Url(const char* address)
 {
@@ -512,19 +512,27 @@ void TMainForm1::StoreFramesAndResources(MSettingsSaveReport& report)
         report.Run([this] { Interface->FinishInterface(); });
 }
 
+// The section "Main", read and written in this order.
+struct TMainForm1::StoredTables {
+    static const std::array<Stored::Value<TMainForm1>, 3> Main;
+};
+
+const std::array<Stored::Value<TMainForm1>, 3> TMainForm1::StoredTables::Main = {{
+    {"KRMPRO2010InstallationAbgeschlossen", &TMainForm1::InstallationDone, false},
+    {"UnterVersion", &TMainForm1::SubVersion, 0},
+    {"SprachAuswahl", &TMainForm1::LanguageCode, ""},
+}};
+
 void TMainForm1::LoadMainSettings()
 {
     MKremontaRegistry store;
     StoreWritable = store.IsWritable();
-    InstallationDone = store.ReadBool(MainSection, FlagName, false);
-    SubVersion = store.ReadInteger(MainSection, SubVersionName, 0);
-    LanguageCode = store.ReadString(MainSection, LanguageName, QString());
+    Stored::LoadValues(store, MainSection, *this, StoredTables::Main);
 }
 
 void TMainForm1::SaveMainSettings()
 {
+    // A failing write reaches the save report of the close path or the first-run preparation.
     MKremontaRegistry store;
-    store.WriteBool(MainSection, FlagName, InstallationDone);
-    store.WriteInteger(MainSection, SubVersionName, SubVersion);
-    store.WriteString(MainSection, LanguageName, LanguageCode);
+    Stored::WriteValues(store, MainSection, *this, StoredTables::Main);
 }
