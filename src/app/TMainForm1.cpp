@@ -389,7 +389,7 @@ void TMainForm1::FormShow()
     try {
         Interface = new TInterfaceFrame(Body);
         Interface->InitInterface();
-    } catch (...) {
+    } catch (...) { // the frame and its image library may not get their memory
         MDialogs::Instance().ShowMessage(QStringLiteral("Fehler beim Initialisieren der Schnittstellen."),
                                          MDialogs::MessageKind::Error);
     }
@@ -398,7 +398,7 @@ void TMainForm1::FormShow()
     try {
         Factory = std::make_unique<TFrameFactory>();
         Factory->Init(this, Interface);
-    } catch (...) {
+    } catch (...) { // creating the overview frame may raise (memory, its own start-up)
         MDialogs::Instance().ShowMessage(QStringLiteral("Fehler beim Initialisieren der Ansichten."),
                                          MDialogs::MessageKind::Error);
     }
@@ -452,12 +452,9 @@ void TMainForm1::FirstRunPreparation()
     PanelInstallation->show();
     PanelInstallation->raise();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    try {
-        if (Interface)
-            Interface->SetupDataFolders();
-    } catch (...) {
-        // The shared resources frame has reported what failed; the flag is stored anyway.
-    }
+    // The shared resources frame reports each folder it cannot create; the flag is stored anyway.
+    if (Interface)
+        Interface->SetupDataFolders();
     {
         MSettingsSaveReport report;
         report.Run([this] { SaveMainSettings(); });

@@ -174,9 +174,9 @@ QString TInterfaceFrame::ProgramFolder() const
 
 QString TInterfaceFrame::TempFolder()
 {
-    // The system-wide folder of the original becomes the system's temporary folder. Anyone may
-    // create it there, and letters with addresses are written into it: it is used only when it
-    // is this user's alone, also when an earlier version stored it.
+    // The shared folder below the system's temporary folder: anyone may create it there, and
+    // letters with addresses are written into it, so it is used only when it is this user's
+    // alone, also when an earlier version stored it.
     const QString shared = QDir::tempPath() + QStringLiteral("/Orbelk/Tavrino/tmp/");
     const bool storedIsShared = QDir::cleanPath(TempPath) == QDir::cleanPath(shared);
     if (!TempPath.isEmpty() && QFileInfo(TempPath).isDir() && (!storedIsShared || IsPrivateFolder(shared)))
