@@ -121,13 +121,30 @@ T DefaultOf(const Value<Owner>& entry)
 // (write) order.
 using ReadOrder = std::span<const std::size_t>;
 
+// Sets one entry's member or setter to source(T{}), T being the entry's type.
+template <class Owner, class Source>
+void AssignValue(std::type_identity_t<Owner>& owner, const Value<Owner>& entry, Source&& source)
+{
+    std::visit(
+        [&](auto place) {
+            if constexpr (std::is_member_object_pointer_v<decltype(place)>) {
+                using T = std::remove_reference_t<decltype(owner.*place)>;
+                owner.*place = source(T{});
+            } else {
+                using T = decltype(place.Get(owner));
+                place.Set(owner, source(T{}));
+            }
+        },
+        entry.Where);
+}
+
 // One entry; the owner may be of a class derived from the table's.
 template <class Owner>
 void LoadValue(MKremontaRegistry& store, const QString& section, std::type_identity_t<Owner>& owner,
                const Value<Owner>& entry)
 {
     const QString key = QString::fromUtf8(entry.Key);
-    auto read = [&](auto typed) {
+    AssignValue(owner, entry, [&](auto typed) {
         using T = decltype(typed);
         const T fallback = DefaultOf<T>(entry);
         if constexpr (std::is_same_v<T, bool>)
@@ -138,18 +155,7 @@ void LoadValue(MKremontaRegistry& store, const QString& section, std::type_ident
             return store.ReadFloat(section, key, fallback);
         else
             return store.ReadString(section, key, fallback);
-    };
-    std::visit(
-        [&](auto place) {
-            if constexpr (std::is_member_object_pointer_v<decltype(place)>) {
-                using T = std::remove_reference_t<decltype(owner.*place)>;
-                owner.*place = read(T{});
-            } else {
-                using T = decltype(place.Get(owner));
-                place.Set(owner, read(T{}));
-            }
-        },
-        entry.Where);
+    });
 }
 
 template <class Owner>
@@ -178,16 +184,25 @@ void SaveValue(MKremontaRegistry& store, const QString& section, const std::type
         entry.Where);
 }
 
+// Calls `visit` for each entry of each table, in order, that is loaded (or saved).
+enum class Walk { Loading, Saving };
+
+template <class Visit, class... Tables>
+void ForEachEntry(Walk walk, Visit&& visit, const Tables&... tables)
+{
+    auto walkTable = [&](const auto& table) {
+        for (const auto& entry : table)
+            if (walk == Walk::Loading ? entry.IsLoaded() : entry.IsSaved())
+                visit(entry);
+    };
+    (walkTable(tables), ...);
+}
+
 // Loads the owner from each table in turn, every table in its own order.
 template <class Owner, class... Tables>
 void LoadValues(MKremontaRegistry& store, const QString& section, Owner& owner, const Tables&... tables)
 {
-    auto loadTable = [&](const auto& table) {
-        for (const auto& entry : table)
-            if (entry.IsLoaded())
-                LoadValue(store, section, owner, entry);
-    };
-    (loadTable(tables), ...);
+    ForEachEntry(Walk::Loading, [&](const auto& entry) { LoadValue(store, section, owner, entry); }, tables...);
 }
 
 // Sets the owner's loadable values of each table to their defaults (the start values of its
@@ -195,25 +210,10 @@ void LoadValues(MKremontaRegistry& store, const QString& section, Owner& owner, 
 template <class Owner, class... Tables>
 void ApplyDefaults(Owner& owner, const Tables&... tables)
 {
-    auto applyEntry = [&](const auto& entry) {
-        std::visit(
-            [&](auto place) {
-                if constexpr (std::is_member_object_pointer_v<decltype(place)>) {
-                    using T = std::remove_reference_t<decltype(owner.*place)>;
-                    owner.*place = DefaultOf<T>(entry);
-                } else {
-                    using T = decltype(place.Get(owner));
-                    place.Set(owner, DefaultOf<T>(entry));
-                }
-            },
-            entry.Where);
-    };
-    auto applyTable = [&](const auto& table) {
-        for (const auto& entry : table)
-            if (entry.IsLoaded())
-                applyEntry(entry);
-    };
-    (applyTable(tables), ...);
+    ForEachEntry(
+        Walk::Loading,
+        [&](const auto& entry) { AssignValue(owner, entry, [&](auto typed) { return DefaultOf<decltype(typed)>(entry); }); },
+        tables...);
 }
 
 // Loads the owner from a table whose read order differs from its write order.
@@ -245,12 +245,7 @@ bool EndsOnWriteFailure(Writes&& writes)
 template <class Owner, class... Tables>
 void WriteValues(MKremontaRegistry& store, const QString& section, const Owner& owner, const Tables&... tables)
 {
-    auto saveTable = [&](const auto& table) {
-        for (const auto& entry : table)
-            if (entry.IsSaved())
-                SaveValue(store, section, owner, entry);
-    };
-    (saveTable(tables), ...);
+    ForEachEntry(Walk::Saving, [&](const auto& entry) { SaveValue(store, section, owner, entry); }, tables...);
 }
 
 // Saves the owner into each table in turn; a failing write ends the save, later tables included.
