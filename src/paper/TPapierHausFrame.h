@@ -45,9 +45,8 @@ public:
     void SetSolarColor(int colour) override;
 
     // --- Settings (TPapierHausSettings.cpp): the section "PapierHaus", walked through its tables.
-    // The controls start with the tables' defaults; a load sets what the store holds; a save
-    // writes every value in the tables' order and ends at a failing write.
-    void ApplyStartValues();
+    // A load sets what the store holds; a save writes every value in the tables' order and ends
+    // at a failing write.
     void LoadHouseSettings();
     void SaveHouseSettings();
 
@@ -103,6 +102,8 @@ protected:
 
 private:
     struct StoredTables;
+    // The controls start with the tables' defaults.
+    void ApplyStartValues();
 
     void ConnectControls();
     void FillPageSizeList();
