@@ -19,15 +19,14 @@ bool MGuardedApplication::RunGuarded(const std::function<bool()>& handler)
     QString message;
     try {
         return handler();
-    } catch (const std::exception& error) {
+    } catch (const std::exception& error) { // any handler: a failed store write, a bad number, a network error
         message = QString::fromUtf8(error.what());
-    } catch (...) {
+    } catch (...) { // an exception of a type no code here raises
         message = QStringLiteral("Unbekannter Fehler.");
     }
     try {
         MDialogs::Instance().ShowMessage(message, MDialogs::MessageKind::Error);
-    } catch (...) {
-        // Reporting must never take the program down.
+    } catch (...) { // the message box itself; reporting must never take the program down
     }
     return false;
 }

@@ -53,9 +53,9 @@ void MSettingsSaveReport::Run(const std::function<void()>& save)
     try {
         save();
         return;
-    } catch (const std::exception& error) {
+    } catch (const std::exception& error) { // a bool or text write the store could not make
         MDialogs::Instance().ShowMessage(QString::fromUtf8(error.what()), MDialogs::MessageKind::Error);
-    } catch (...) {
+    } catch (...) { // an exception of a type no save routine here raises
         MDialogs::Instance().ShowMessage(QStringLiteral("Unbekannter Fehler."), MDialogs::MessageKind::Error);
     }
 }

@@ -5,6 +5,7 @@
 #include "app/TInfoDialog1.h"
 #include "common/CommonFunctions.h"
 #include "common/MKremontaRegistry.h"
+#include "common/StoredValues.h"
 #include "common/WebAddresses.h"
 #include "platform/MDialogs.h"
 #include "resources/TInterfaceFrame.h"
@@ -26,11 +27,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 const QString MainSection = QStringLiteral("Main");
-const QString FlagName = QStringLiteral("KRMPRO2010InstallationAbgeschlossen");
-const QString SubVersionName = QStringLiteral("UnterVersion");
-const QString LanguageName = QStringLiteral("SprachAuswahl");
 
 QString Url(const char* address)
 {
@@ -353,7 +353,7 @@ void TMainForm1::FormShow()
     try {
         Interface = new TInterfaceFrame(Body);
         Interface->InitInterface();
-    } catch (...) {
+    } catch (...) { // the frame and its image library may not get their memory
         MDialogs::Instance().ShowMessage(QStringLiteral("Fehler beim Initialisieren der Schnittstellen."),
                                          MDialogs::MessageKind::Error);
     }
@@ -362,7 +362,7 @@ void TMainForm1::FormShow()
     try {
         Factory = std::make_unique<TFrameFactory>();
         Factory->Init(this, Interface);
-    } catch (...) {
+    } catch (...) { // creating the overview frame may raise (memory, its own start-up)
         MDialogs::Instance().ShowMessage(QStringLiteral("Fehler beim Initialisieren der Ansichten."),
                                          MDialogs::MessageKind::Error);
     }
@@ -416,12 +416,9 @@ void TMainForm1::FirstRunPreparation()
     PanelInstallation->show();
     PanelInstallation->raise();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    try {
-        if (Interface)
-            Interface->SetupDataFolders();
-    } catch (...) {
-        // The shared resources frame has reported what failed; the flag is stored anyway.
-    }
+    // The shared resources frame reports each folder it cannot create; the flag is stored anyway.
+    if (Interface)
+        Interface->SetupDataFolders();
     {
         MSettingsSaveReport report;
         report.Run([this] { SaveMainSettings(); });
@@ -476,19 +473,27 @@ void TMainForm1::StoreFramesAndResources(MSettingsSaveReport& report)
         report.Run([this] { Interface->FinishInterface(); });
 }
 
+// The section "Main", read and written in this order.
+struct TMainForm1::StoredTables {
+    static const std::array<Stored::Value<TMainForm1>, 3> Main;
+};
+
+const std::array<Stored::Value<TMainForm1>, 3> TMainForm1::StoredTables::Main = {{
+    {"KRMPRO2010InstallationAbgeschlossen", &TMainForm1::InstallationDone, false},
+    {"UnterVersion", &TMainForm1::SubVersion, 0},
+    {"SprachAuswahl", &TMainForm1::LanguageCode, ""},
+}};
+
 void TMainForm1::LoadMainSettings()
 {
     MKremontaRegistry store;
     StoreWritable = store.IsWritable();
-    InstallationDone = store.ReadBool(MainSection, FlagName, false);
-    SubVersion = store.ReadInteger(MainSection, SubVersionName, 0);
-    LanguageCode = store.ReadString(MainSection, LanguageName, QString());
+    Stored::LoadValues(store, MainSection, *this, StoredTables::Main);
 }
 
 void TMainForm1::SaveMainSettings()
 {
+    // A failing write reaches the save report of the close path or the first-run preparation.
     MKremontaRegistry store;
-    store.WriteBool(MainSection, FlagName, InstallationDone);
-    store.WriteInteger(MainSection, SubVersionName, SubVersion);
-    store.WriteString(MainSection, LanguageName, LanguageCode);
+    Stored::WriteValues(store, MainSection, *this, StoredTables::Main);
 }

@@ -100,6 +100,8 @@ private:
     std::unique_ptr<TFrameFactory> Factory;
     TInfoDialog1* InfoDialog = nullptr;
 
+    // The section "Main" (StoredTables in the source).
+    struct StoredTables;
     bool InstallationDone = false;
     int SubVersion = 0;
     QString LanguageCode;

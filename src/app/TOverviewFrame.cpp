@@ -5,6 +5,7 @@
 #include "app/TInfoDialog1.h"
 #include "common/CommonFunctions.h"
 #include "common/MKremontaRegistry.h"
+#include "common/StoredValues.h"
 #include "graphics/TBackgroundDlg.h"
 #include "platform/MAlignLayout.h"
 #include "platform/MDialogs.h"
@@ -23,6 +24,8 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <array>
 
 namespace {
 const QString Section = QStringLiteral("overview");
@@ -252,20 +255,28 @@ void TOverviewFrame::FillFrameList()
                row.FrameId);
 }
 
+// The section "overview", read and written in this order.
+struct TOverviewFrame::StoredTables {
+    static const std::array<Stored::Value<TOverviewFrame>, 3> Settings;
+};
+
+const std::array<Stored::Value<TOverviewFrame>, 3> TOverviewFrame::StoredTables::Settings = {{
+    {"BackImageID", &TOverviewFrame::BackImageId, DefaultBackImageId},
+    {"BackImageLight", &TOverviewFrame::BackImageBrightness, DefaultBackImageLight},
+    {"BackColor", &TOverviewFrame::BackgroundColour, DefaultBackColor},
+}};
+
 void TOverviewFrame::LoadSettings()
 {
     MKremontaRegistry store;
-    BackImageId = store.ReadInteger(Section, QStringLiteral("BackImageID"), DefaultBackImageId);
-    BackImageBrightness = store.ReadInteger(Section, QStringLiteral("BackImageLight"), DefaultBackImageLight);
-    BackgroundColour = store.ReadInteger(Section, QStringLiteral("BackColor"), DefaultBackColor);
+    Stored::LoadValues(store, Section, *this, StoredTables::Settings);
 }
 
 void TOverviewFrame::SaveSettings() const
 {
     MKremontaRegistry store;
-    store.WriteInteger(Section, QStringLiteral("BackImageID"), BackImageId);
-    store.WriteInteger(Section, QStringLiteral("BackImageLight"), BackImageBrightness);
-    store.WriteInteger(Section, QStringLiteral("BackColor"), BackgroundColour);
+    // Whole-number writes never fail.
+    Stored::SaveValues(store, Section, *this, StoredTables::Settings);
 }
 
 void TOverviewFrame::BeforeDestroy()

@@ -74,6 +74,8 @@ private:
     // A double click on the link ends with a second release; it must not open the page twice.
     bool LinkDoubleClicked = false;
 
+    // The section "overview" (StoredTables in the source).
+    struct StoredTables;
     int BackImageId = DefaultBackImageId;
     int BackImageBrightness = DefaultBackImageLight;
     int BackgroundColour = DefaultBackColor;

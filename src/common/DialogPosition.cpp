@@ -1,23 +1,40 @@
 #include "common/DialogPosition.h"
 
 #include "common/MKremontaRegistry.h"
+#include "common/StoredValues.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 // The title bar must be reachable: a point a little inside the top-left corner is probed.
 const QPoint TitleBarProbe(40, 20);
+
+constexpr Stored::Accessor<QPoint, int> Left{[](const QPoint& place) { return place.x(); },
+                                             [](QPoint& place, int left) { place.setX(left); }};
+constexpr Stored::Accessor<QPoint, int> Top{[](const QPoint& place) { return place.y(); },
+                                            [](QPoint& place, int top) { place.setY(top); }};
+
+// The pair as every dialog stores it; each dialog has its own start position.
+std::array<Stored::Value<QPoint>, 2> PlaceValues(QPoint start)
+{
+    return {{{"left", Left, start.x()}, {"top", Top, start.y()}}};
+}
 } // namespace
 
 void RestoreDialogPosition(QWidget& dialog, const QString& section, int defaultLeft, int defaultTop)
 {
-    MKremontaRegistry store;
-    int left = store.ReadInteger(section, QStringLiteral("left"), defaultLeft);
-    int top = store.ReadInteger(section, QStringLiteral("top"), defaultTop);
+    QPoint place;
+    {
+        MKremontaRegistry store;
+        Stored::LoadValues(store, section, place, PlaceValues(QPoint(defaultLeft, defaultTop)));
+    }
+    int left = place.x();
+    int top = place.y();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -33,6 +50,6 @@ void RestoreDialogPosition(QWidget& dialog, const QString& section, int defaultL
 void StoreDialogPosition(const QWidget& dialog, const QString& section)
 {
     MKremontaRegistry store;
-    store.WriteInteger(section, QStringLiteral("left"), dialog.x());
-    store.WriteInteger(section, QStringLiteral("top"), dialog.y());
+    // Whole-number writes never fail.
+    Stored::SaveValues(store, section, dialog.pos(), PlaceValues(dialog.pos()));
 }

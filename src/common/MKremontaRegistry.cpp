@@ -332,7 +332,7 @@ int MKremontaRegistry::ReadInteger(const QString& section, const QString& name, 
     if (!OpenKey(section))
         return defaultValue;
     const StoredValue value = ReadValue(section, name);
-    if (!value.Found || value.Type != RegDword)
+    if (!value.Is(ValueType::RegDword))
         return defaultValue;
     return DwordOf(value.Data).value_or(defaultValue);
 }
@@ -343,7 +343,7 @@ double MKremontaRegistry::ReadFloat(const QString& section, const QString& name,
     if (!OpenKey(section))
         return defaultValue;
     const StoredValue value = ReadValue(section, name);
-    if (!value.Found || value.Type != RegBinary)
+    if (!value.Is(ValueType::RegBinary))
         return defaultValue;
     const QByteArray bytes = value.Data.toByteArray();
     return bytes.size() == 8 ? BytesToDouble(bytes) : defaultValue;
@@ -357,7 +357,7 @@ QString MKremontaRegistry::ReadString(const QString& section, const QString& nam
     const StoredValue value = ReadValue(section, name);
     if (!value.Found)
         return QString();
-    if (value.Type != RegSz && value.Type != RegExpandSz)
+    if (!value.Is(ValueType::RegSz) && !value.Is(ValueType::RegExpandSz))
         return defaultValue;
     return value.Data.toString();
 }
@@ -373,22 +373,22 @@ void MKremontaRegistry::WriteOrRaise(const QString& section, const QString& name
 
 void MKremontaRegistry::WriteBool(const QString& section, const QString& name, bool value)
 {
-    WriteOrRaise(section, name, RegDword, value ? 1 : 0);
+    WriteOrRaise(section, name, ValueType::RegDword, value ? 1 : 0);
 }
 
 void MKremontaRegistry::WriteInteger(const QString& section, const QString& name, int value)
 {
-    WriteValue(section, name, RegDword, value);
+    WriteValue(section, name, ValueType::RegDword, value);
 }
 
 void MKremontaRegistry::WriteFloat(const QString& section, const QString& name, double value)
 {
-    WriteValue(section, name, RegBinary, DoubleToBytes(value));
+    WriteValue(section, name, ValueType::RegBinary, DoubleToBytes(value));
 }
 
 void MKremontaRegistry::WriteString(const QString& section, const QString& name,
                                     const QString& value)
 {
     // An empty text is stored as '' rather than NULL so that other tools read a string.
-    WriteOrRaise(section, name, RegSz, value.isNull() ? QStringLiteral("") : value);
+    WriteOrRaise(section, name, ValueType::RegSz, value.isNull() ? QStringLiteral("") : value);
 }

@@ -21,7 +21,7 @@ public:
 class MKremontaRegistry {
 public:
     // Value types with the registry's numbers, as stored in the "type" column.
-    enum ValueType { RegSz = 1, RegExpandSz = 2, RegBinary = 3, RegDword = 4 };
+    enum class ValueType { RegSz = 1, RegExpandSz = 2, RegBinary = 3, RegDword = 4 };
 
     // Opens the store of the current user.
     MKremontaRegistry();
@@ -55,8 +55,10 @@ public:
 private:
     struct StoredValue {
         bool Found = false;
-        int Type = 0;
+        int Type = 0; // as stored: any number, of which ValueType names the known ones
         QVariant Data;
+
+        bool Is(ValueType type) const { return Found && Type == int(type); }
     };
 
     struct Connection;

@@ -19,7 +19,8 @@
 //   - SaveValues writes the savable entries in table order. A write the store raises (a bool or
 //     a text that cannot be written) ends the walk: what came before is written, nothing after,
 //     and SaveValues returns false so that the calling routine ends its save there as well.
-//     Integer and float writes never raise.
+//     Integer and float writes never raise. WriteValues walks the same way but lets the store's
+//     error reach the caller, for routines whose callers report it.
 //   - Where a section is read in another order than it is written, the table lists the write
 //     order and a ReadOrder (indices into the table) states the read order; LoadValuesInOrder walks
 //     that order instead.
@@ -27,6 +28,8 @@
 //     class's table) is walked table by table, in the order the tables are passed.
 //   - A table of private members or controls is a static data member of its owner, so that its
 //     member pointers and accessors have the owner's access.
+//   - ApplyDefaults sets the loadable entries to their defaults, in table order: the start values
+//     of the owner's controls before anything is loaded.
 //   - EndsOnWriteFailure is the one place where a save routine's writes are ended by a failing
 //     write; routines that write more than a table use it around all their writes.
 
@@ -118,13 +121,30 @@ T DefaultOf(const Value<Owner>& entry)
 // (write) order.
 using ReadOrder = std::span<const std::size_t>;
 
+// Sets one entry's member or setter to source(T{}), T being the entry's type.
+template <class Owner, class Source>
+void AssignValue(std::type_identity_t<Owner>& owner, const Value<Owner>& entry, Source&& source)
+{
+    std::visit(
+        [&](auto place) {
+            if constexpr (std::is_member_object_pointer_v<decltype(place)>) {
+                using T = std::remove_reference_t<decltype(owner.*place)>;
+                owner.*place = source(T{});
+            } else {
+                using T = decltype(place.Get(owner));
+                place.Set(owner, source(T{}));
+            }
+        },
+        entry.Where);
+}
+
 // One entry; the owner may be of a class derived from the table's.
 template <class Owner>
 void LoadValue(MKremontaRegistry& store, const QString& section, std::type_identity_t<Owner>& owner,
                const Value<Owner>& entry)
 {
     const QString key = QString::fromUtf8(entry.Key);
-    auto read = [&](auto typed) {
+    AssignValue(owner, entry, [&](auto typed) {
         using T = decltype(typed);
         const T fallback = DefaultOf<T>(entry);
         if constexpr (std::is_same_v<T, bool>)
@@ -135,18 +155,7 @@ void LoadValue(MKremontaRegistry& store, const QString& section, std::type_ident
             return store.ReadFloat(section, key, fallback);
         else
             return store.ReadString(section, key, fallback);
-    };
-    std::visit(
-        [&](auto place) {
-            if constexpr (std::is_member_object_pointer_v<decltype(place)>) {
-                using T = std::remove_reference_t<decltype(owner.*place)>;
-                owner.*place = read(T{});
-            } else {
-                using T = decltype(place.Get(owner));
-                place.Set(owner, read(T{}));
-            }
-        },
-        entry.Where);
+    });
 }
 
 template <class Owner>
@@ -175,16 +184,36 @@ void SaveValue(MKremontaRegistry& store, const QString& section, const std::type
         entry.Where);
 }
 
+// Calls `visit` for each entry of each table, in order, that is loaded (or saved).
+enum class Walk { Loading, Saving };
+
+template <class Visit, class... Tables>
+void ForEachEntry(Walk walk, Visit&& visit, const Tables&... tables)
+{
+    auto walkTable = [&](const auto& table) {
+        for (const auto& entry : table)
+            if (walk == Walk::Loading ? entry.IsLoaded() : entry.IsSaved())
+                visit(entry);
+    };
+    (walkTable(tables), ...);
+}
+
 // Loads the owner from each table in turn, every table in its own order.
 template <class Owner, class... Tables>
 void LoadValues(MKremontaRegistry& store, const QString& section, Owner& owner, const Tables&... tables)
 {
-    auto loadTable = [&](const auto& table) {
-        for (const auto& entry : table)
-            if (entry.IsLoaded())
-                LoadValue(store, section, owner, entry);
-    };
-    (loadTable(tables), ...);
+    ForEachEntry(Walk::Loading, [&](const auto& entry) { LoadValue(store, section, owner, entry); }, tables...);
+}
+
+// Sets the owner's loadable values of each table to their defaults (the start values of its
+// controls), in table order.
+template <class Owner, class... Tables>
+void ApplyDefaults(Owner& owner, const Tables&... tables)
+{
+    ForEachEntry(
+        Walk::Loading,
+        [&](const auto& entry) { AssignValue(owner, entry, [&](auto typed) { return DefaultOf<decltype(typed)>(entry); }); },
+        tables...);
 }
 
 // Loads the owner from a table whose read order differs from its write order.
@@ -210,18 +239,20 @@ bool EndsOnWriteFailure(Writes&& writes)
     }
 }
 
+// Writes the owner into each table in turn and leaves a failing write to the caller: the store's
+// error ends the walk and propagates, for save routines whose callers collect such failures
+// (the main window's close path reports them to the user).
+template <class Owner, class... Tables>
+void WriteValues(MKremontaRegistry& store, const QString& section, const Owner& owner, const Tables&... tables)
+{
+    ForEachEntry(Walk::Saving, [&](const auto& entry) { SaveValue(store, section, owner, entry); }, tables...);
+}
+
 // Saves the owner into each table in turn; a failing write ends the save, later tables included.
 template <class Owner, class... Tables>
 bool SaveValues(MKremontaRegistry& store, const QString& section, const Owner& owner, const Tables&... tables)
 {
-    return EndsOnWriteFailure([&] {
-        auto saveTable = [&](const auto& table) {
-            for (const auto& entry : table)
-                if (entry.IsSaved())
-                    SaveValue(store, section, owner, entry);
-        };
-        (saveTable(tables), ...);
-    });
+    return EndsOnWriteFailure([&] { WriteValues(store, section, owner, tables...); });
 }
 
 } // namespace Stored

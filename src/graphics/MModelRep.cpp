@@ -19,10 +19,6 @@ constexpr std::array<Stored::Value<MModelRep>, 2> ModelKeys = {{
     {"ModellID", &MModelRep::ModelID, 10},
 }};
 const QString KeyRepCount = QStringLiteral("RepAnzahl");
-const QString KeyOriginX = QStringLiteral("xver2d");
-const QString KeyOriginY = QStringLiteral("yver2d");
-const QString KeyScaleX = QStringLiteral("xdehnung2d");
-const QString KeyScaleY = QStringLiteral("ydehnung2d");
 const QString KeyFileName = QStringLiteral("FileName");
 
 constexpr int Black = 0;
@@ -31,11 +27,19 @@ constexpr int Gray = 128 + 128 * 256 + 128 * 65536;
 
 // A stored scale that is not a number would make every drawing of the model collapse; the
 // default scale of a load is used instead.
-double ReadScale(MKremontaRegistry& store, const QString& section, const QString& name)
-{
-    const double scale = store.ReadFloat(section, name, 1.0);
-    return std::isfinite(scale) ? scale : 1.0;
-}
+template <double MVirtualView::*Scale>
+constexpr Stored::Accessor<MVirtualView, double> FiniteScale{
+    [](const MVirtualView& view) { return view.*Scale; },
+    [](MVirtualView& view, double scale) { view.*Scale = std::isfinite(scale) ? scale : 1.0; }};
+
+// The model's view, stored after the count of representations. A scale of 0 stands for "no view".
+constexpr std::array<Stored::Value<MVirtualView>, 4> ViewKeys = {{
+    {"xver2d", &MVirtualView::OriginX, 0},
+    {"yver2d", &MVirtualView::OriginY, 0},
+    {"xdehnung2d", FiniteScale<&MVirtualView::ScaleX>, 1.0},
+    {"ydehnung2d", FiniteScale<&MVirtualView::ScaleY>, 1.0},
+}};
+constexpr const Stored::Value<MVirtualView>& ScaleXKey = ViewKeys[2];
 } // namespace
 
 MModelRep::MModelRep(MBaseStructur* ownerList, double x, double y, int typeNum, int objId)
@@ -121,12 +125,15 @@ void MModelRep::SaveToRegistry(MKremontaRegistry& store, const QString& section)
 
 void MModelRep::SaveViewKeys(MKremontaRegistry& store, const QString& section) const
 {
-    // A model without a view stores a scale of 0, which a load reads as "no view".
-    const MVirtualView* view = GetView();
-    store.WriteInteger(section, KeyOriginX, view ? view->OriginX : 0);
-    store.WriteInteger(section, KeyOriginY, view ? view->OriginY : 0);
-    store.WriteFloat(section, KeyScaleX, view ? view->ScaleX : 0.0);
-    store.WriteFloat(section, KeyScaleY, view ? view->ScaleY : 0.0);
+    if (const MVirtualView* view = GetView()) {
+        Stored::WriteValues(store, section, *view, ViewKeys);
+        return;
+    }
+    // A model without a view stores origin and scale 0, which a load reads as "no view".
+    MVirtualView none;
+    none.ScaleX = 0.0;
+    none.ScaleY = 0.0;
+    Stored::WriteValues(store, section, none, ViewKeys);
 }
 
 void MModelRep::LoadModelFromRegistry(MKremontaRegistry& store, const QString& section)
@@ -156,17 +163,12 @@ void MModelRep::LoadModelFromRegistry(MKremontaRegistry& store, const QString& s
 
 void MModelRep::LoadViewKeys(MKremontaRegistry& store, const QString& section)
 {
-    if (store.ReadFloat(section, KeyScaleX, 1.0) == 0.0) {
+    if (store.ReadFloat(section, QString::fromLatin1(ScaleXKey.Key), Stored::DefaultOf<double>(ScaleXKey)) == 0.0) {
         SetView(nullptr);
         return;
     }
-    MVirtualView* view = GetView();
-    if (!view)
-        return;
-    view->OriginX = store.ReadInteger(section, KeyOriginX, 0);
-    view->OriginY = store.ReadInteger(section, KeyOriginY, 0);
-    view->ScaleX = ReadScale(store, section, KeyScaleX);
-    view->ScaleY = ReadScale(store, section, KeyScaleY);
+    if (MVirtualView* view = GetView())
+        Stored::LoadValues(store, section, *view, ViewKeys);
 }
 
 MBaseRep* MModelRep::CreateStoredRep(int repTyp, MKremontaRegistry& store, const QString& subSection)

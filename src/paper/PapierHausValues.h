@@ -1,7 +1,8 @@
 #pragma once
-// The tables of the house module's inputs that have a settings key, a caption and a default:
-// the eleven colours and the detail sizes (plinth, storey, windows, doors). The frame builds its
-// colour buttons and detail spins from them and loads and stores them under these keys.
+// The tables of the house module's inputs that have a settings key, a caption and a control:
+// the eleven colours and the detail sizes (plinth, storey, windows, doors). The form builds its
+// colour buttons and detail spins from them; the frame's stored-value tables are made from them
+// (TPapierHausSettings.cpp). Their defaults are those of a fresh house (PaperHouseParameters).
 
 #include "paper/PaperHouseParameters.h"
 
@@ -10,6 +11,9 @@
 #include <cmath>
 
 namespace PapierHaus {
+
+// The values of a fresh installation.
+inline constexpr PaperHouseParameters FreshHouse{};
 
 enum class Colour { Hauswand, Giebel, Dach, Solar, Umgebung, Hintergrund, Laschen, Fenster, FensterRahmen, HausTuer, Haussockel };
 inline constexpr int ColourCount = 11;
@@ -22,24 +26,26 @@ struct ColourEntry {
     const char* Key;      // settings value name
     const char* Caption;  // button text, blanks included
     const char* Name;     // suffix of the control names (ShapeDach, BitBtnColorDach)
-    int Default;          // red + 256 * green + 65536 * blue
     ColourPlace Place;
     int PaperHouseParameters::*Field;
+
+    // red + 256 * green + 65536 * blue
+    constexpr int Default() const { return FreshHouse.*Field; }
 };
 
 // In the order the settings store reads and writes them.
 inline constexpr std::array<ColourEntry, ColourCount> Colours = {{
-    {Colour::Hauswand, "ColorHauswand", "Hauswand...", "Hauswand", 11793399, ColourPlace::LeftPanel, &PaperHouseParameters::ColorHauswand},
-    {Colour::Giebel, "ColorGiebel", "Giebelfläche...", "Giebel", 8445676, ColourPlace::LeftPanel, &PaperHouseParameters::ColorGiebel},
-    {Colour::Dach, "ColorDach", "Dachfläche...", "Dach", 33023, ColourPlace::LeftPanel, &PaperHouseParameters::ColorDach},
-    {Colour::Solar, "ColorSolar", "Solaranlage...", "Solar", 16711680, ColourPlace::LeftPanel, &PaperHouseParameters::ColorSolar},
-    {Colour::Umgebung, "ColorUmgebung", "Umgebung...", "Umgebung", 12566463, ColourPlace::LeftPanel, &PaperHouseParameters::ColorUmgebung},
-    {Colour::Hintergrund, "ColorHintergrund", "Hintergrund...", "Hintergrund", 15459275, ColourPlace::LeftPanel, &PaperHouseParameters::ColorHintergrund},
-    {Colour::Laschen, "ColorLaschen", "Laschen...", "Laschen", 14540253, ColourPlace::LeftPanel, &PaperHouseParameters::ColorLaschen},
-    {Colour::Fenster, "ColorFenster", "    Fenster...        ", "Fenster", 16118223, ColourPlace::DetailsTab, &PaperHouseParameters::ColorFenster},
-    {Colour::FensterRahmen, "ColorFensterRahmen", "Fensterrahmen...", "FensterRahmen", 6052956, ColourPlace::DetailsTab, &PaperHouseParameters::ColorFensterRahmen},
-    {Colour::HausTuer, "ColorHausTuer", "    Haustür...    ", "HausTuer", 13562609, ColourPlace::DetailsTab, &PaperHouseParameters::ColorHausTuer},
-    {Colour::Haussockel, "ColorHaussockel", "  Haussockel...", "Haussockel", 8496868, ColourPlace::DetailsTab, &PaperHouseParameters::ColorHaussockel},
+    {Colour::Hauswand, "ColorHauswand", "Hauswand...", "Hauswand", ColourPlace::LeftPanel, &PaperHouseParameters::ColorHauswand},
+    {Colour::Giebel, "ColorGiebel", "Giebelfläche...", "Giebel", ColourPlace::LeftPanel, &PaperHouseParameters::ColorGiebel},
+    {Colour::Dach, "ColorDach", "Dachfläche...", "Dach", ColourPlace::LeftPanel, &PaperHouseParameters::ColorDach},
+    {Colour::Solar, "ColorSolar", "Solaranlage...", "Solar", ColourPlace::LeftPanel, &PaperHouseParameters::ColorSolar},
+    {Colour::Umgebung, "ColorUmgebung", "Umgebung...", "Umgebung", ColourPlace::LeftPanel, &PaperHouseParameters::ColorUmgebung},
+    {Colour::Hintergrund, "ColorHintergrund", "Hintergrund...", "Hintergrund", ColourPlace::LeftPanel, &PaperHouseParameters::ColorHintergrund},
+    {Colour::Laschen, "ColorLaschen", "Laschen...", "Laschen", ColourPlace::LeftPanel, &PaperHouseParameters::ColorLaschen},
+    {Colour::Fenster, "ColorFenster", "    Fenster...        ", "Fenster", ColourPlace::DetailsTab, &PaperHouseParameters::ColorFenster},
+    {Colour::FensterRahmen, "ColorFensterRahmen", "Fensterrahmen...", "FensterRahmen", ColourPlace::DetailsTab, &PaperHouseParameters::ColorFensterRahmen},
+    {Colour::HausTuer, "ColorHausTuer", "    Haustür...    ", "HausTuer", ColourPlace::DetailsTab, &PaperHouseParameters::ColorHausTuer},
+    {Colour::Haussockel, "ColorHaussockel", "  Haussockel...", "Haussockel", ColourPlace::DetailsTab, &PaperHouseParameters::ColorHaussockel},
 }};
 
 enum class Detail { Sockel, TuerenBreite, TuerenHoehe, TuerenAbstand, TuerenRahmen, FensterUnten, FensterBreite, FensterHoehe, FensterAbstand, FensterRahmen, Etage };
@@ -50,30 +56,32 @@ struct DetailEntry {
     const char* Key;     // settings value name
     const char* Caption; // label of its spin, or nullptr for sizes without a control
     int Maximum;         // upper end of the spin's range (the lower end is 0)
-    double Default;      // cm
     double PaperHouseParameters::*Field;
+
+    // cm
+    constexpr double Default() const { return FreshHouse.*Field; }
 };
 
-// In the order the settings store writes them.
+// In the order the settings store reads and writes them.
 inline constexpr std::array<DetailEntry, DetailCount> Details = {{
-    {Detail::Sockel, "SockelHoehe", "Sockelhöhe (cm):", 1200, 80, &PaperHouseParameters::SockelHoehe},
-    {Detail::TuerenBreite, "TuerenBreite", nullptr, 1200, 88, &PaperHouseParameters::TuerenBreite},
-    {Detail::TuerenHoehe, "TuerenHoehe", nullptr, 1200, 210, &PaperHouseParameters::TuerenHoehe},
-    {Detail::TuerenAbstand, "TuerenAbstand", nullptr, 1200, 200, &PaperHouseParameters::TuerenAbstand},
-    {Detail::TuerenRahmen, "TuerenRahmen", nullptr, 1200, 6, &PaperHouseParameters::TuerenRahmen},
-    {Detail::FensterUnten, "FensterUnten", "Simshöhe (cm):", 400, 110, &PaperHouseParameters::FensterUnten},
-    {Detail::FensterBreite, "FensterBreite", "Breite (cm):", 400, 120, &PaperHouseParameters::FensterBreite},
-    {Detail::FensterHoehe, "FensterHoehe", "Höhe (cm):", 400, 120, &PaperHouseParameters::FensterHoehe},
-    {Detail::FensterAbstand, "FensterAbstand", "Abstand (cm):", 1200, 160, &PaperHouseParameters::FensterAbstand},
-    {Detail::FensterRahmen, "FensterRahmen", "Rahmen (cm):", 400, 8, &PaperHouseParameters::FensterRahmen},
-    {Detail::Etage, "Etagenhoehe", "Etagenhöhe (cm):", 1200, 280, &PaperHouseParameters::Etagenhoehe},
+    {Detail::Sockel, "SockelHoehe", "Sockelhöhe (cm):", 1200, &PaperHouseParameters::SockelHoehe},
+    {Detail::TuerenBreite, "TuerenBreite", nullptr, 1200, &PaperHouseParameters::TuerenBreite},
+    {Detail::TuerenHoehe, "TuerenHoehe", nullptr, 1200, &PaperHouseParameters::TuerenHoehe},
+    {Detail::TuerenAbstand, "TuerenAbstand", nullptr, 1200, &PaperHouseParameters::TuerenAbstand},
+    {Detail::TuerenRahmen, "TuerenRahmen", nullptr, 1200, &PaperHouseParameters::TuerenRahmen},
+    {Detail::FensterUnten, "FensterUnten", "Simshöhe (cm):", 400, &PaperHouseParameters::FensterUnten},
+    {Detail::FensterBreite, "FensterBreite", "Breite (cm):", 400, &PaperHouseParameters::FensterBreite},
+    {Detail::FensterHoehe, "FensterHoehe", "Höhe (cm):", 400, &PaperHouseParameters::FensterHoehe},
+    {Detail::FensterAbstand, "FensterAbstand", "Abstand (cm):", 1200, &PaperHouseParameters::FensterAbstand},
+    {Detail::FensterRahmen, "FensterRahmen", "Rahmen (cm):", 400, &PaperHouseParameters::FensterRahmen},
+    {Detail::Etage, "Etagenhoehe", "Etagenhöhe (cm):", 1200, &PaperHouseParameters::Etagenhoehe},
 }};
 
 // A stored size that is not a number takes its default, one outside its control's range is
 // brought into it, so nothing is drawn off the page or counted without end.
 inline double BoundedDetail(const DetailEntry& entry, double value)
 {
-    return std::isfinite(value) ? std::clamp(value, 0.0, double(entry.Maximum)) : entry.Default;
+    return std::isfinite(value) ? std::clamp(value, 0.0, double(entry.Maximum)) : entry.Default();
 }
 
 inline constexpr int WallCount = 4;

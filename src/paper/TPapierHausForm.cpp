@@ -119,7 +119,7 @@ MColourControls TPapierHausForm::NewColour(QWidget* parent, const ColourEntry& e
     controls.Button->setObjectName(QStringLiteral("BitBtnColor") + name);
     controls.Swatch = new MColorSwatch(parent);
     controls.Swatch->setObjectName(QStringLiteral("Shape") + name);
-    controls.Swatch->SetColor(entry.Default);
+    controls.Swatch->SetColor(entry.Default());
     return controls;
 }
 

@@ -1,7 +1,6 @@
 #include "paper/TPapierHausFrame.h"
 
 #include "common/Format.h"
-#include "common/MKremontaRegistry.h"
 #include "common/Numbers.h"
 #include "graphics/MPaintBox.h"
 #include "graphics/MVirtualView.h"
@@ -36,29 +35,8 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <exception>
 
 using namespace PapierHaus;
-
-namespace {
-const QString Section = QStringLiteral("PapierHaus");
-
-// The stored defaults of a fresh installation.
-const PaperHouseParameters Defaults;
-
-QString Numbered(const char* name, int index)
-{
-    return QString::fromLatin1(name) + QString::number(index + 1);
-}
-
-// A stored dimension, or on a fresh installation its default in whole metres, as the up-downs
-// have always shown it; a stored value comes back as the user typed it, decimals included.
-double StoredDimension(MKremontaRegistry& store, const QString& key, double fallback)
-{
-    return store.ReadFloat(Section, key, near(fallback));
-}
-
-} // namespace
 
 TPapierHausFrame::TPapierHausFrame(QWidget* owner)
     : TBaseFrame(owner)
@@ -78,19 +56,7 @@ void TPapierHausFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int fr
     ScreenPxPerMmValue = ScreenPxPerMmDetailsClosed;
 
     Ui = std::make_unique<TPapierHausForm>(*this);
-    Ui->TrackBarMasstab->setValue(87);
-    Ui->TrackBarSize->setValue(50);
-    Ui->TrackBarBlickwinkel->setValue(180);
-    Ui->TrackBarKippwinkel->setValue(12);
-    House.DachNeigung = 30;
-    House.FlapAngle = 45;
-    House.FlapSize = 10;
-    Ui->TrackBarSchenkelanteil->setValue(50);
-    House.Hauslaenge = 10.0;
-    House.Hausbreite = 7.0;
-    House.Haushoehe = 5.5;
-    House.DachUeberstandX = 0.6;
-    House.DachUeberstandY = 0.6;
+    ApplyStartValues();
     ConnectControls();
 
     CreatePreview();
@@ -109,18 +75,13 @@ void TPapierHausFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int fr
 
 void TPapierHausFrame::CreatePreview()
 {
-    try {
-        Preview3D = new TGraphic3DFrame(Ui->PanelHaus3D);
-        Ui->PanelHaus3D->layout()->addWidget(Preview3D);
-        Preview3D->InitFrame(Ui->PanelHaus3D, nullptr, Preview3DFrameId, Factory());
-        Preview3D->setVisible(true);
-        Preview3D->PaintBox()->installEventFilter(this);
-        if (MVirtualView* view = Preview3D->GetView()) {
-            ApplyPreviewView(*view);
-        }
-    } catch (const std::exception&) {
-        // Without a preview the net still works.
-    }
+    Preview3D = new TGraphic3DFrame(Ui->PanelHaus3D);
+    Ui->PanelHaus3D->layout()->addWidget(Preview3D);
+    Preview3D->InitFrame(Ui->PanelHaus3D, nullptr, Preview3DFrameId, Factory());
+    Preview3D->setVisible(true);
+    Preview3D->PaintBox()->installEventFilter(this);
+    if (MVirtualView* view = Preview3D->GetView())
+        ApplyPreviewView(*view);
 }
 
 bool TPapierHausFrame::eventFilter(QObject* watched, QEvent* event)
@@ -218,56 +179,7 @@ void TPapierHausFrame::ConnectControls()
     ui.PaintBoxHaus->SetPainter([this] { PaintNet(); });
 }
 
-// --- Settings.
-
-void TPapierHausFrame::LoadHouseSettings()
-{
-    TPapierHausForm& ui = *Ui;
-    MKremontaRegistry store;
-    try {
-        Family = PageFamilyOf(store.ReadString(Section, QStringLiteral("Seitenformattyp"), PageFamilyEuropean));
-        FillPageSizeList();
-        const int pageIndex = store.ReadInteger(Section, QStringLiteral("Seitenformat"), 1);
-        // An index outside the list selects nothing, which the page size treats as the base sheet.
-        ui.ComboBoxSeitenformat->setCurrentIndex(pageIndex);
-        Portrait = store.ReadBool(Section, QStringLiteral("Seitenausrichtung"), false);
-        ComputePageSize();
-
-        House.Hauslaenge = StoredDimension(store, QStringLiteral("Hauslaenge"), Defaults.Hauslaenge);
-        House.Hausbreite = StoredDimension(store, QStringLiteral("Hausbreite"), Defaults.Hausbreite);
-        House.Haushoehe = StoredDimension(store, QStringLiteral("Haushoehe"), Defaults.Haushoehe);
-        House.DachUeberstandX = StoredDimension(store, QStringLiteral("DachUeberstandX"), Defaults.DachUeberstandX);
-        House.DachUeberstandY = StoredDimension(store, QStringLiteral("DachUeberstandY"), Defaults.DachUeberstandY);
-
-        ui.TrackBarElevation->setValue(store.ReadInteger(Section, QStringLiteral("DachNeigung"), 30));
-        House.DachNeigung = ui.TrackBarElevation->value();
-        ui.Laschenwinkel.Spin->SetPosition(store.ReadInteger(Section, QStringLiteral("LaschenWinkel"), 45));
-        ui.Laschengroesse.Spin->SetPosition(store.ReadInteger(Section, QStringLiteral("LaschenGroesse"), 8));
-        ui.TrackBarSchenkelanteil->setValue(store.ReadInteger(Section, QStringLiteral("Schenkelanteil"), 50));
-        ui.TrackBarMasstab->setValue(store.ReadInteger(Section, QStringLiteral("Massstab"), 125));
-        House.FlapAngle = ui.Laschenwinkel.Spin->Position();
-        House.FlapSize = ui.Laschengroesse.Spin->Position();
-
-        ui.TrackBarKippwinkel->setValue(store.ReadInteger(Section, QStringLiteral("Kippwinkel"), 20));
-        ui.TrackBarBlickwinkel->setValue(store.ReadInteger(Section, QStringLiteral("Blickwinkel"), 165));
-        ui.TrackBarSize->setValue(store.ReadInteger(Section, QStringLiteral("Size"), 52));
-
-        LoadColours(store, Section);
-        LoadDetails(store, Section);
-        LoadDoors(store, Section);
-
-        // The edits keep the stored numbers; a value outside a field's range is brought into it.
-        ui.Laenge.Spin->SetValue(House.Hauslaenge);
-        ui.Breite.Spin->SetValue(House.Hausbreite);
-        ui.Hoehe.Spin->SetValue(House.Haushoehe);
-        ui.UeberstandX.Spin->SetValue(House.DachUeberstandX);
-        ui.UeberstandY.Spin->SetValue(House.DachUeberstandY);
-
-        LoadWallSides(store, Section);
-    } catch (const std::exception&) {
-        // A failing store leaves the remaining inputs at their defaults.
-    }
-}
+// --- Page size.
 
 void TPapierHausFrame::FillPageSizeList()
 {
@@ -287,113 +199,11 @@ void TPapierHausFrame::FillPageSizeList()
     list->setCurrentIndex(std::max(index, 0));
 }
 
-void TPapierHausFrame::LoadColours(MKremontaRegistry& store, const QString& section)
+void TPapierHausFrame::SelectPageSize(int index)
 {
-    for (const ColourEntry& entry : PapierHaus::Colours) {
-        const int colour = store.ReadInteger(section, QString::fromLatin1(entry.Key), entry.Default);
-        if (entry.Id == Colour::Hintergrund && Preview3D) {
-            Preview3D->SetBackgroundColor(colour);
-            SetColourValue(entry.Id, Preview3D->GetBackgroundColor());
-        } else {
-            SetColourValue(entry.Id, colour);
-        }
-    }
-}
-
-void TPapierHausFrame::LoadDetails(MKremontaRegistry& store, const QString& section)
-{
-    for (const DetailEntry& entry : PapierHaus::Details) {
-        const double value = BoundedDetail(entry, store.ReadFloat(section, QString::fromLatin1(entry.Key), entry.Default));
-        House.*entry.Field = value;
-        if (QSpinBox* spin = Ui->DetailSpins[static_cast<std::size_t>(entry.Id)])
-            spin->setValue(near(value));
-    }
-}
-
-void TPapierHausFrame::LoadDoors(MKremontaRegistry& store, const QString& section)
-{
-    constexpr int defaultCounts[WallCount] = {0, 1, 0, 0};
-    for (int wall = 0; wall < WallCount; ++wall) {
-        const MDoorControls& door = Ui->Doors[static_cast<std::size_t>(wall)];
-        door.Count->setValue(store.ReadInteger(section, Numbered("TuerAnzahl", wall), defaultCounts[wall]));
-        DoorCountClicked(wall);
-    }
-    for (int wall = 0; wall < WallCount; ++wall) {
-        const int position = std::clamp(store.ReadInteger(section, Numbered("TuerPosition", wall), 50), 0, 100);
-        Ui->Doors[static_cast<std::size_t>(wall)].Position->setValue(position);
-        House.TuerPosition[static_cast<std::size_t>(wall)] = position;
-    }
-}
-
-void TPapierHausFrame::LoadWallSides(MKremontaRegistry& store, const QString& section)
-{
-    for (int wall = 0; wall < WallCount; ++wall)
-        WallPictureFiles[static_cast<std::size_t>(wall)] = store.ReadString(section, QStringLiteral("Grafik%1Dateiname").arg(wall + 1), QString());
-    for (int wall = 0; wall < WallCount; ++wall)
-        Ui->WallSides[static_cast<std::size_t>(wall)].ShowPicture->setChecked(
-            store.ReadBool(section, QStringLiteral("Grafik%1Anzeigen").arg(wall + 1), false));
-    for (int wall = 0; wall < WallCount; ++wall)
-        Ui->WallSides[static_cast<std::size_t>(wall)].ShowElements->setChecked(
-            store.ReadBool(section, QStringLiteral("Elemente%1Anzeigen").arg(wall + 1), true));
-    for (int photo = 0; photo < PhotoCount; ++photo)
-        PhotoFiles[static_cast<std::size_t>(photo)] = store.ReadString(section, QStringLiteral("Foto%1Dateiname").arg(photo + 1), QString());
-    const int structure = store.ReadInteger(section, QStringLiteral("Wandstruktur"), 0);
-    Ui->ComboBoxWaende->setCurrentIndex(std::clamp(structure, 0, Ui->ComboBoxWaende->count() - 1));
-}
-
-void TPapierHausFrame::SaveHouseSettings()
-{
-    TPapierHausForm& ui = *Ui;
-    EditHausLaengeChange();
-    House.FensterBreite = ui.DetailSpins[static_cast<std::size_t>(Detail::FensterBreite)]->value();
-    House.FensterHoehe = ui.DetailSpins[static_cast<std::size_t>(Detail::FensterHoehe)]->value();
-    MKremontaRegistry store;
-    try {
-        store.WriteInteger(Section, QStringLiteral("Seitenformat"), ui.ComboBoxSeitenformat->currentIndex());
-        store.WriteBool(Section, QStringLiteral("Seitenausrichtung"), Portrait);
-        store.WriteFloat(Section, QStringLiteral("Hauslaenge"), House.Hauslaenge);
-        store.WriteFloat(Section, QStringLiteral("Hausbreite"), House.Hausbreite);
-        store.WriteFloat(Section, QStringLiteral("Haushoehe"), House.Haushoehe);
-        store.WriteFloat(Section, QStringLiteral("DachUeberstandX"), House.DachUeberstandX);
-        store.WriteFloat(Section, QStringLiteral("DachUeberstandY"), House.DachUeberstandY);
-        store.WriteInteger(Section, QStringLiteral("DachNeigung"), ui.TrackBarElevation->value());
-        store.WriteInteger(Section, QStringLiteral("LaschenWinkel"), ui.Laschenwinkel.Spin->Position());
-        store.WriteInteger(Section, QStringLiteral("LaschenGroesse"), ui.Laschengroesse.Spin->Position());
-        store.WriteInteger(Section, QStringLiteral("Schenkelanteil"), ui.TrackBarSchenkelanteil->value());
-        store.WriteInteger(Section, QStringLiteral("Massstab"), ui.TrackBarMasstab->value());
-        store.WriteInteger(Section, QStringLiteral("Kippwinkel"), ui.TrackBarKippwinkel->value());
-        store.WriteInteger(Section, QStringLiteral("Blickwinkel"), ui.TrackBarBlickwinkel->value());
-        store.WriteInteger(Section, QStringLiteral("Size"), ui.TrackBarSize->value());
-        for (const ColourEntry& entry : PapierHaus::Colours) {
-            const bool background = entry.Id == Colour::Hintergrund && Preview3D;
-            store.WriteInteger(Section, QString::fromLatin1(entry.Key),
-                               background ? Preview3D->GetBackgroundColor() : ColourValue(entry.Id));
-        }
-        SaveDetails(store, Section);
-        for (int wall = 0; wall < WallCount; ++wall)
-            store.WriteInteger(Section, Numbered("TuerAnzahl", wall), DoorCount(wall));
-        for (int wall = 0; wall < WallCount; ++wall)
-            store.WriteInteger(Section, Numbered("TuerPosition", wall), DoorPosition(wall));
-        for (int wall = 0; wall < WallCount; ++wall)
-            store.WriteString(Section, QStringLiteral("Grafik%1Dateiname").arg(wall + 1), WallPictureFile(wall));
-        for (int wall = 0; wall < WallCount; ++wall)
-            store.WriteBool(Section, QStringLiteral("Grafik%1Anzeigen").arg(wall + 1),
-                            ui.WallSides[static_cast<std::size_t>(wall)].ShowPicture->isChecked());
-        for (int wall = 0; wall < WallCount; ++wall)
-            store.WriteBool(Section, QStringLiteral("Elemente%1Anzeigen").arg(wall + 1),
-                            ui.WallSides[static_cast<std::size_t>(wall)].ShowElements->isChecked());
-        for (int photo = 0; photo < PhotoCount; ++photo)
-            store.WriteString(Section, QStringLiteral("Foto%1Dateiname").arg(photo + 1), PhotoFiles[static_cast<std::size_t>(photo)]);
-        store.WriteInteger(Section, QStringLiteral("Wandstruktur"), ui.ComboBoxWaende->currentIndex());
-    } catch (const std::exception&) {
-        // The store reports a failed commit itself; what was written so far stays.
-    }
-}
-
-void TPapierHausFrame::SaveDetails(MKremontaRegistry& store, const QString& section)
-{
-    for (const DetailEntry& entry : PapierHaus::Details)
-        store.WriteFloat(section, QString::fromLatin1(entry.Key), House.*entry.Field);
+    // An index outside the list selects nothing, which the page size treats as the base sheet.
+    Ui->ComboBoxSeitenformat->setCurrentIndex(index == PageSizeSeparatorIndex ? PageSizeBaseSheetIndex : index);
+    ComputePageSize();
 }
 
 // --- Frame contract.
@@ -646,12 +456,8 @@ void TPapierHausFrame::PaintBoxHausPaint()
 {
     UpdateNetExtent();
     PaintNet();
-    try {
-        RebuildBuilding();
-        UpdatePreview3D();
-    } catch (const std::exception&) {
-        // The preview may fail on odd dimensions; the net above is what the user prints.
-    }
+    RebuildBuilding();
+    UpdatePreview3D();
 }
 
 void TPapierHausFrame::RebuildBuilding()

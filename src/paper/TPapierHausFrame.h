@@ -19,7 +19,6 @@
 class MCanvas;
 class MGebaeudeRep;
 class MVirtualView;
-class MKremontaRegistry;
 class TGraphic3DFrame;
 class TPapierHausForm;
 
@@ -45,7 +44,9 @@ public:
     int SolarColor() const override;
     void SetSolarColor(int colour) override;
 
-    // --- Settings.
+    // --- Settings (TPapierHausSettings.cpp): the section "PapierHaus", walked through its tables.
+    // A load sets what the store holds; a save writes every value in the tables' order and ends
+    // at a failing write.
     void LoadHouseSettings();
     void SaveHouseSettings();
 
@@ -100,13 +101,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct StoredTables;
+    // The controls start with the tables' defaults.
+    void ApplyStartValues();
+
     void ConnectControls();
     void FillPageSizeList();
-    void LoadColours(MKremontaRegistry& store, const QString& section);
-    void LoadDetails(MKremontaRegistry& store, const QString& section);
-    void LoadDoors(MKremontaRegistry& store, const QString& section);
-    void LoadWallSides(MKremontaRegistry& store, const QString& section);
-    void SaveDetails(MKremontaRegistry& store, const QString& section);
+    // Selects a stored page-size index; the separator shows the base sheet it stands for.
+    void SelectPageSize(int index);
     void DetailSpinClicked(PapierHaus::Detail detail);
     void DoorCountClicked(int wall);
     void UpdateNetExtent();

@@ -4,6 +4,7 @@
 #include "common/Format.h"
 #include "common/MKremontaRegistry.h"
 #include "common/Numbers.h"
+#include "common/StoredValues.h"
 #include "platform/MDialogs.h"
 #include "platform/MImageControl.h"
 #include "platform/MQtPdfEngine.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <array>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -27,16 +30,68 @@
 namespace {
 const QString InterfaceSection = QStringLiteral("Interfaceframe");
 const QString ConnectionSection = QStringLiteral("DatabaseConnection");
-const QString DefaultConnect1 = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=");
-const QString DefaultConnect2 =
-    QStringLiteral(";Mode=ReadWrite|Share Deny None;Persist Security Info=False");
-const QString OrbelkFileName = QStringLiteral("Orbelk.mdb");
+constexpr char DefaultConnect1[] = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=";
+constexpr char DefaultConnect2[] = ";Mode=ReadWrite|Share Deny None;Persist Security Info=False";
 const QString ProductFolder = QStringLiteral("/Orbelk/Tavrino");
+
+// The database files, each named by a stored value.
+constexpr char MainFile[] = "KRMSE.mdb";
+constexpr char OrbelkFile[] = "Orbelk.mdb";
+constexpr char HelpFile[] = "KRMHelp.mdb";
+constexpr char GeoFile[] = "KRMGeo.mdb";
+constexpr char ModulesFile[] = "SolarModules.mdb";
+constexpr char InverterFile[] = "Inverter.mdb";
+constexpr char FinancialFile[] = "KRMFin.mdb";
+const QString OrbelkFileName = QString::fromLatin1(OrbelkFile);
 
 QString WithSeparator(const QString& folder)
 {
     return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
+
+QString UserDataFolder(const QString& folder)
+{
+    return MShell::ApplicationDataFolder() + ProductFolder + folder;
+}
+
+// Defaults known at run time, which a load gives when the section cannot be read: the user's own
+// folders take the place of fixed Windows paths.
+QString HomeFolder()
+{
+    return WithSeparator(QDir::homePath());
+}
+
+template <const char* FileName>
+QString InUserDatabaseFolder()
+{
+    return WithSeparator(UserDataFolder(QStringLiteral("/DB"))) + QLatin1String(FileName);
+}
+
+using Entry = Stored::Value<TInterfaceFrame>;
+
+const std::array<Entry, 9> InterfaceValues = {{
+    {"AnwendungsdatenPfad", &TInterfaceFrame::ApplicationDataFolder, ""},
+    {"TempPath", &TInterfaceFrame::TempPath, ""},
+    {"ImagesPath", &TInterfaceFrame::ImagesPath, ""},
+    {"ExportPath", &TInterfaceFrame::ExportPath, &HomeFolder},
+    {"DatabasePath", &TInterfaceFrame::DatabasePath, ""},
+    {"DatabaseArchivPath", &TInterfaceFrame::DatabaseArchivPath, ""},
+    {"DatabaseArchivPath2", &TInterfaceFrame::DatabaseArchivPath2, ""},
+    {"DatabaseArchivDays", &TInterfaceFrame::DatabaseArchivDays, 30},
+    {"DatabaseArchivDays2", &TInterfaceFrame::DatabaseArchivDays2, 15},
+}};
+
+const std::array<Entry, 9> ConnectionValues = {{
+    {"Connect1", &TInterfaceFrame::Connect1, DefaultConnect1},
+    {"Connect2", &TInterfaceFrame::Connect2, DefaultConnect2},
+    {"MainDatabaseName", &TInterfaceFrame::MainDatabase, &InUserDatabaseFolder<MainFile>},
+    {"OrbelkDatabaseName", &TInterfaceFrame::OrbelkDatabase, &InUserDatabaseFolder<OrbelkFile>},
+    {"HelpDatabaseName", &TInterfaceFrame::HelpDatabase, &InUserDatabaseFolder<HelpFile>},
+    {"GeoDatabaseName", &TInterfaceFrame::GeoDatabase, &InUserDatabaseFolder<GeoFile>},
+    {"ModulesDatabaseName", &TInterfaceFrame::ModulesDatabase, ModulesFile},
+    {"InverterDatabaseName", &TInterfaceFrame::InverterDatabase, InverterFile},
+    {"FinancialDatabaseName", &TInterfaceFrame::FinancialDatabase, &InUserDatabaseFolder<FinancialFile>},
+}};
 } // namespace
 
 TInterfaceFrame::TInterfaceFrame(QWidget* parent)
@@ -61,49 +116,25 @@ void TInterfaceFrame::FinishInterface()
     ImageList.clear();
 }
 
-QString TInterfaceFrame::UserDataFolder(const QString& folder) const
-{
-    return MShell::ApplicationDataFolder() + ProductFolder + folder;
-}
-
 void TInterfaceFrame::LoadSettings()
 {
-    // Without a readable section the string reads return these; the original's fixed Windows
-    // paths are replaced by the user's own folders.
-    const QString databaseFolder = WithSeparator(UserDataFolder(QStringLiteral("/DB")));
-    MKremontaRegistry store;
-    ApplicationDataFolder = store.ReadString(InterfaceSection, QStringLiteral("AnwendungsdatenPfad"), QString());
-    TempPath = store.ReadString(InterfaceSection, QStringLiteral("TempPath"), QString());
-    ImagesPath = store.ReadString(InterfaceSection, QStringLiteral("ImagesPath"), QString());
-    ExportPath = store.ReadString(InterfaceSection, QStringLiteral("ExportPath"), WithSeparator(QDir::homePath()));
-    DatabasePath = store.ReadString(InterfaceSection, QStringLiteral("DatabasePath"), QString());
-    DatabaseArchivPath = store.ReadString(InterfaceSection, QStringLiteral("DatabaseArchivPath"), QString());
-    DatabaseArchivPath2 = store.ReadString(InterfaceSection, QStringLiteral("DatabaseArchivPath2"), QString());
-    DatabaseArchivDays = store.ReadInteger(InterfaceSection, QStringLiteral("DatabaseArchivDays"), 30);
-    DatabaseArchivDays2 = store.ReadInteger(InterfaceSection, QStringLiteral("DatabaseArchivDays2"), 15);
-
-    Connect1 = store.ReadString(ConnectionSection, QStringLiteral("Connect1"), DefaultConnect1);
-    Connect2 = store.ReadString(ConnectionSection, QStringLiteral("Connect2"), DefaultConnect2);
-    MainDatabase = store.ReadString(ConnectionSection, QStringLiteral("MainDatabaseName"), databaseFolder + QStringLiteral("KRMSE.mdb"));
-    OrbelkDatabase = store.ReadString(ConnectionSection, QStringLiteral("OrbelkDatabaseName"), databaseFolder + OrbelkFileName);
-    HelpDatabase = store.ReadString(ConnectionSection, QStringLiteral("HelpDatabaseName"), databaseFolder + QStringLiteral("KRMHelp.mdb"));
-    GeoDatabase = store.ReadString(ConnectionSection, QStringLiteral("GeoDatabaseName"), databaseFolder + QStringLiteral("KRMGeo.mdb"));
-    ModulesDatabase = store.ReadString(ConnectionSection, QStringLiteral("ModulesDatabaseName"), QStringLiteral("SolarModules.mdb"));
-    InverterDatabase = store.ReadString(ConnectionSection, QStringLiteral("InverterDatabaseName"), QStringLiteral("Inverter.mdb"));
-    FinancialDatabase = store.ReadString(ConnectionSection, QStringLiteral("FinancialDatabaseName"), databaseFolder + QStringLiteral("KRMFin.mdb"));
-
-    if (Connect1.isEmpty())
-        Connect1 = DefaultConnect1;
-    if (Connect2.isEmpty())
-        Connect2 = DefaultConnect2;
-    // An empty name becomes the database folder and the file name; the separator is added when
+    {
+        MKremontaRegistry store;
+        Stored::LoadValues(store, InterfaceSection, *this, InterfaceValues);
+        Stored::LoadValues(store, ConnectionSection, *this, ConnectionValues);
+    }
+    // On a first start every text reads as empty: the connection texts take their defaults, and
+    // a database name becomes the database folder and the file name. The separator is added when
     // the stored folder lacks one, so the name never runs into the folder's last part.
+    if (Connect1.isEmpty())
+        Connect1 = QString::fromLatin1(DefaultConnect1);
+    if (Connect2.isEmpty())
+        Connect2 = QString::fromLatin1(DefaultConnect2);
     const QString folder = WithSeparator(DatabasePath);
     const std::pair<QString*, const char*> names[] = {
-        {&MainDatabase, "KRMSE.mdb"},       {&OrbelkDatabase, "Orbelk.mdb"},
-        {&HelpDatabase, "KRMHelp.mdb"},     {&GeoDatabase, "KRMGeo.mdb"},
-        {&ModulesDatabase, "SolarModules.mdb"}, {&InverterDatabase, "Inverter.mdb"},
-        {&FinancialDatabase, "KRMFin.mdb"}};
+        {&MainDatabase, MainFile},       {&OrbelkDatabase, OrbelkFile},     {&HelpDatabase, HelpFile},
+        {&GeoDatabase, GeoFile},         {&ModulesDatabase, ModulesFile},   {&InverterDatabase, InverterFile},
+        {&FinancialDatabase, FinancialFile}};
     for (const auto& [name, fileName] : names)
         if (name->isEmpty())
             *name = folder + QLatin1String(fileName);
@@ -111,26 +142,10 @@ void TInterfaceFrame::LoadSettings()
 
 void TInterfaceFrame::SaveSettings()
 {
+    // A failing write reaches the caller, which reports it (the main window's save report).
     MKremontaRegistry store;
-    store.WriteString(InterfaceSection, QStringLiteral("AnwendungsdatenPfad"), ApplicationDataFolder);
-    store.WriteString(InterfaceSection, QStringLiteral("TempPath"), TempPath);
-    store.WriteString(InterfaceSection, QStringLiteral("ImagesPath"), ImagesPath);
-    store.WriteString(InterfaceSection, QStringLiteral("ExportPath"), ExportPath);
-    store.WriteString(InterfaceSection, QStringLiteral("DatabasePath"), DatabasePath);
-    store.WriteString(InterfaceSection, QStringLiteral("DatabaseArchivPath"), DatabaseArchivPath);
-    store.WriteString(InterfaceSection, QStringLiteral("DatabaseArchivPath2"), DatabaseArchivPath2);
-    store.WriteInteger(InterfaceSection, QStringLiteral("DatabaseArchivDays"), DatabaseArchivDays);
-    store.WriteInteger(InterfaceSection, QStringLiteral("DatabaseArchivDays2"), DatabaseArchivDays2);
-
-    store.WriteString(ConnectionSection, QStringLiteral("Connect1"), Connect1);
-    store.WriteString(ConnectionSection, QStringLiteral("Connect2"), Connect2);
-    store.WriteString(ConnectionSection, QStringLiteral("MainDatabaseName"), MainDatabase);
-    store.WriteString(ConnectionSection, QStringLiteral("OrbelkDatabaseName"), OrbelkDatabase);
-    store.WriteString(ConnectionSection, QStringLiteral("HelpDatabaseName"), HelpDatabase);
-    store.WriteString(ConnectionSection, QStringLiteral("GeoDatabaseName"), GeoDatabase);
-    store.WriteString(ConnectionSection, QStringLiteral("ModulesDatabaseName"), ModulesDatabase);
-    store.WriteString(ConnectionSection, QStringLiteral("InverterDatabaseName"), InverterDatabase);
-    store.WriteString(ConnectionSection, QStringLiteral("FinancialDatabaseName"), FinancialDatabase);
+    Stored::WriteValues(store, InterfaceSection, *this, InterfaceValues);
+    Stored::WriteValues(store, ConnectionSection, *this, ConnectionValues);
 }
 
 void TInterfaceFrame::SetupDataFolders()
@@ -159,9 +174,9 @@ QString TInterfaceFrame::ProgramFolder() const
 
 QString TInterfaceFrame::TempFolder()
 {
-    // The system-wide folder of the original becomes the system's temporary folder. Anyone may
-    // create it there, and letters with addresses are written into it: it is used only when it
-    // is this user's alone, also when an earlier version stored it.
+    // The shared folder below the system's temporary folder: anyone may create it there, and
+    // letters with addresses are written into it, so it is used only when it is this user's
+    // alone, also when an earlier version stored it.
     const QString shared = QDir::tempPath() + QStringLiteral("/Orbelk/Tavrino/tmp/");
     const bool storedIsShared = QDir::cleanPath(TempPath) == QDir::cleanPath(shared);
     if (!TempPath.isEmpty() && QFileInfo(TempPath).isDir() && (!storedIsShared || IsPrivateFolder(shared)))

@@ -95,7 +95,6 @@ public:
 private:
     void BuildImageList();
     bool CopyIfOlder(const QString& target, int minimumAgeDays, bool force) const;
-    QString UserDataFolder(const QString& folder) const;
     // A folder that only this user can write to (owned, no write right for group or others).
     static bool IsPrivateFolder(const QString& folder);
 

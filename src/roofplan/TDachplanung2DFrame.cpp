@@ -4,6 +4,7 @@
 #include "common/Format.h"
 #include "common/MKremontaRegistry.h"
 #include "common/Numbers.h"
+#include "common/StoredValues.h"
 #include "graphics/MBaseInteractorStack.h"
 #include "graphics/MDetailIA.h"
 #include "graphics/MObjType.h"
@@ -39,7 +40,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <exception>
+#include <array>
 
 namespace {
 const QString Section = QStringLiteral("Dachplanung2DFrame");
@@ -60,6 +61,13 @@ QString LinkText(const QString& address)
 
 } // namespace
 
+// The section "Dachplanung2DFrame", read and written in this order. The background is the plant
+// frame's when there is one, and the swatch shows it.
+struct TDachplanung2DFrame::StoredTables {
+    using F = TDachplanung2DFrame;
+    static const std::array<Stored::Value<F>, 5> Settings;
+};
+
 TDachplanung2DFrame::TDachplanung2DFrame(QWidget* owner)
     : TBaseFrame(owner)
 {
@@ -76,6 +84,7 @@ void TDachplanung2DFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int
     PrintScaleFactor = 10;
     ModulePower = 200.0;
     Ui = std::make_unique<TDachplanung2DForm>(*this);
+    Stored::ApplyDefaults(*this, StoredTables::Settings);
     Ui->PageControlPlanung->setTabVisible(Ui->PageControlPlanung->indexOf(Ui->TabSheetPlanungsinformationen), false);
 
     FillTables();
@@ -91,11 +100,7 @@ void TDachplanung2DFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int
 
     CatalogueTypes = std::make_unique<MObjTypeManager>();
     CatalogueTypes->AddType(std::make_unique<MObjTypePVModul>());
-    try {
-        CreatePlan();
-    } catch (const std::exception&) {
-        // Without a plan the frame still shows its choices; the count stays 0.
-    }
+    CreatePlan();
     ConnectControls();
     RefreshView();
     Initialised = true;
@@ -208,36 +213,38 @@ void TDachplanung2DFrame::ConnectControls()
 
 // --- Settings.
 
+const std::array<Stored::Value<TDachplanung2DFrame>, 5> TDachplanung2DFrame::StoredTables::Settings = {{
+    {"DacheindeckungNummer", &F::CoveringNumber, 0},
+    {"ModulNummer", &F::ModuleNumber, 0},
+    {"ColCountPeriode",
+     Stored::Accessor<F, int>{[](const F& f) { return f.Ui->UpDownColCountPeriode->Position(); },
+                              [](F& f, int position) { f.Ui->UpDownColCountPeriode->SetPosition(position); }},
+     12},
+    {"ModuleAuf2Dachseiten",
+     Stored::Accessor<F, bool>{[](const F& f) { return f.Ui->CheckBoxModuleauf2Dachseiten->isChecked(); },
+                               [](F& f, bool twoSides) { f.Ui->CheckBoxModuleauf2Dachseiten->setChecked(twoSides); }},
+     false},
+    {"ColorHintergrund",
+     Stored::Accessor<F, int>{[](const F& f) { return f.Plant ? f.Plant->GetBackgroundColor() : f.Ui->ShapeHintergrund->Color(); },
+                              [](F& f, int colour) {
+                                  f.Ui->ShapeHintergrund->SetColor(colour);
+                                  if (f.Plant)
+                                      f.Plant->SetBackgroundColor(colour);
+                              }},
+     BackgroundDefault},
+}};
+
 void TDachplanung2DFrame::LoadSettings()
 {
-    try {
-        MKremontaRegistry store;
-        CoveringNumber = store.ReadInteger(Section, QStringLiteral("DacheindeckungNummer"), 0);
-        ModuleNumber = store.ReadInteger(Section, QStringLiteral("ModulNummer"), 0);
-        Ui->UpDownColCountPeriode->SetPosition(store.ReadInteger(Section, QStringLiteral("ColCountPeriode"), 12));
-        Ui->CheckBoxModuleauf2Dachseiten->setChecked(store.ReadBool(Section, QStringLiteral("ModuleAuf2Dachseiten"), false));
-        const int background = store.ReadInteger(Section, QStringLiteral("ColorHintergrund"), BackgroundDefault);
-        Ui->ShapeHintergrund->SetColor(background);
-        if (Plant)
-            Plant->SetBackgroundColor(background);
-    } catch (const std::exception&) {
-        // An unreadable store leaves the defaults.
-    }
+    MKremontaRegistry store;
+    Stored::LoadValues(store, Section, *this, StoredTables::Settings);
 }
 
 void TDachplanung2DFrame::SaveSettings()
 {
-    try {
-        MKremontaRegistry store;
-        store.WriteInteger(Section, QStringLiteral("DacheindeckungNummer"), CoveringNumber);
-        store.WriteInteger(Section, QStringLiteral("ModulNummer"), ModuleNumber);
-        store.WriteInteger(Section, QStringLiteral("ColCountPeriode"), Ui->UpDownColCountPeriode->Position());
-        store.WriteBool(Section, QStringLiteral("ModuleAuf2Dachseiten"), Ui->CheckBoxModuleauf2Dachseiten->isChecked());
-        store.WriteInteger(Section, QStringLiteral("ColorHintergrund"),
-                           Plant ? Plant->GetBackgroundColor() : Ui->ShapeHintergrund->Color());
-    } catch (const std::exception&) {
-        // The store reports a failed commit itself.
-    }
+    MKremontaRegistry store;
+    // A failing write ends the save; what was written before it stays.
+    Stored::SaveValues(store, Section, *this, StoredTables::Settings);
 }
 
 void TDachplanung2DFrame::BeforeDestroy()

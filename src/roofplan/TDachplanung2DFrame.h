@@ -84,6 +84,8 @@ public:
     double ModuleHeight() const { return ModuleH; }
 
 private:
+    struct StoredTables;
+
     void ConnectControls();
     void CreatePlan();
     void FillTables();

@@ -229,6 +229,26 @@ TEST(StoredValues, AFailingWriteEndsTheSaveThereAndIsReported)
     EXPECT_EQ(journal, QStringList({"get Bounded"}));
 }
 
+TEST(StoredValues, WriteValuesLeavesAFailingWriteToItsCaller)
+{
+    const std::array<Stored::Value<Owner>, 3> table = {{
+        {"Bounded", BoundedAccess, 0},
+        {"Text", TextAccess, ""},
+        {"Flag", &Owner::Flag, false},
+    }};
+    QStringList journal;
+    Owner owner = Filled();
+    owner.Journal = &journal;
+    BrokenStore broken;
+    EXPECT_THROW(Stored::WriteValues(*broken.Store, Section, owner, table), ERegistryException);
+    EXPECT_EQ(journal, QStringList({"get Bounded", "get Text"})) << "the walk ends at the text";
+
+    MKremontaRegistry store;
+    Stored::WriteValues(store, Section, owner, table);
+    EXPECT_EQ(store.ReadString(Section, "Text", "x"), QStringLiteral("DACHFLÄCHE"));
+    EXPECT_FALSE(store.ReadBool(Section, "Flag", true));
+}
+
 TEST(StoredValues, EndsOnWriteFailureReportsWhetherAllWritesWereMade)
 {
     BrokenStore broken;
@@ -287,4 +307,28 @@ TEST(StoredValues, DefaultsServeAsStartValuesAndMayBeComputedAtLoad)
     Stored::LoadValues(store, Section, owner, PrivateOwner::Keys);
     EXPECT_EQ(owner.Shown(), 3);
     EXPECT_EQ(owner.Folder(), QStringLiteral("/daten/"));
+}
+
+TEST(StoredValues, ApplyDefaultsSetsTheLoadableValuesWithoutTouchingTheStore)
+{
+    const std::array<Stored::Value<Owner>, 2> saveOnly = {{
+        {"Bounded", BoundedAccess, 25},
+        {"Flag", &Owner::Flag, true, Stored::Direction::SaveOnly},
+    }};
+    Owner owner = Filled();
+    Stored::ApplyDefaults(owner, Table, BaseTable);
+    EXPECT_TRUE(owner.Flag);
+    EXPECT_EQ(owner.Count, 7);
+    EXPECT_DOUBLE_EQ(owner.Size, 2.5);
+    EXPECT_EQ(owner.Name, QStringLiteral("Vorgabe"));
+    EXPECT_EQ(owner.Bounded, 4);
+    EXPECT_DOUBLE_EQ(owner.Laenge, 1.25) << "a base class's table";
+
+    owner = Filled();
+    Stored::ApplyDefaults(owner, saveOnly);
+    EXPECT_EQ(owner.Bounded, 10) << "the setter bounds a default as it bounds a stored value";
+    EXPECT_FALSE(owner.Flag) << "a value that is only saved has no start value from the table";
+
+    MKremontaRegistry store;
+    EXPECT_EQ(store.ReadInteger(Section, "Count", -1), -1) << "nothing written";
 }

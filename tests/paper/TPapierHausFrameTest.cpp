@@ -310,6 +310,59 @@ TEST_F(PaperHouseFrame, PageSizeSeparatorCannotBeChosenAndKeepsTheIndexes)
     EXPECT_DOUBLE_EQ(Frame->PageWidthMm(), 483.0) << "A3 Plus, landscape";
 }
 
+TEST_F(PaperHouseFrame, StoredSeparatorIndexShowsTheBaseSheetItStandsFor)
+{
+    const struct {
+        const char* Family;
+        const char* Shown;
+        double Width, Height; // landscape
+    } cases[] = {
+        {"europäisch", "A4", 297.0, 210.0},
+        {"nordamerikanisch", "A letter (216 × 279 mm)", 279.0, 216.0},
+    };
+    for (const auto& c : cases) {
+        {
+            MKremontaRegistry store;
+            store.WriteString(Section, QStringLiteral("Seitenformattyp"), QString::fromUtf8(c.Family));
+            store.WriteInteger(Section, QStringLiteral("Seitenformat"), 6);
+        }
+        Create();
+        EXPECT_EQ(Ui().ComboBoxSeitenformat->currentText(), QString::fromUtf8(c.Shown)) << c.Family;
+        EXPECT_DOUBLE_EQ(Frame->PageWidthMm(), c.Width) << c.Family;
+        EXPECT_DOUBLE_EQ(Frame->PageHeightMm(), c.Height) << c.Family;
+        Destroy();
+        MKremontaRegistry store;
+        EXPECT_EQ(store.ReadInteger(Section, QStringLiteral("Seitenformat"), -1), 1) << "the sheet in effect";
+    }
+}
+
+TEST_F(PaperHouseFrame, AFreshInstallationStoresWhatItShowed)
+{
+    Create();
+    Destroy();
+    MKremontaRegistry store;
+    const struct {
+        const char* Key;
+        int Value;
+    } integers[] = {{"Seitenformat", 1}, {"DachNeigung", 30}, {"LaschenWinkel", 45}, {"LaschenGroesse", 8},
+                    {"Schenkelanteil", 50}, {"Massstab", 125}, {"Kippwinkel", 20}, {"Blickwinkel", 165},
+                    {"Size", 52}, {"TuerAnzahl1", 0}, {"TuerAnzahl2", 1}, {"TuerPosition3", 50},
+                    {"ColorDach", 33023}, {"Wandstruktur", 0}};
+    for (const auto& value : integers)
+        EXPECT_EQ(store.ReadInteger(Section, QString::fromLatin1(value.Key), -1), value.Value) << value.Key;
+    const struct {
+        const char* Key;
+        double Value;
+    } floats[] = {{"Hauslaenge", 10}, {"Hausbreite", 7}, {"Haushoehe", 6}, {"DachUeberstandX", 1},
+                  {"DachUeberstandY", 1}, {"SockelHoehe", 80}, {"TuerenAbstand", 200}, {"Etagenhoehe", 280}};
+    for (const auto& value : floats)
+        EXPECT_DOUBLE_EQ(store.ReadFloat(Section, QString::fromLatin1(value.Key), -1), value.Value) << value.Key;
+    EXPECT_FALSE(store.ReadBool(Section, QStringLiteral("Seitenausrichtung"), true));
+    EXPECT_TRUE(store.ReadBool(Section, QStringLiteral("Elemente4Anzeigen"), false));
+    EXPECT_EQ(store.ReadString(Section, QStringLiteral("Seitenformattyp"), QStringLiteral("x")), QString())
+        << "the family is read, never written";
+}
+
 TEST_F(PaperHouseFrame, StoredValuesOutsideTheControlRangesAreClamped)
 {
     {
