@@ -1,0 +1,31 @@
+#pragma once
+// The maker's fixed texts that its printouts carry: the address block, the footer line and the
+// companion product's web address. Written once here so the paper house, the slide hand-out and
+// the letters print the same words. Company, street and town are fictional; every address uses
+// the reserved ".example" domain (see WebAddresses.h).
+
+#include "common/WebAddresses.h"
+
+#include <array>
+
+namespace MakerTexts {
+// The address block, top to bottom: company line, street, postal code and town, web address,
+// trade-fair line.
+inline constexpr std::array<const char*, 5> AddressBlock = {
+    "Orbelk GmbH - Software für Solartechnik",
+    "Sonnenallee 12",
+    "79098 Freiburg im Breisgau",
+    "www.orbelk.example",
+    "Besuchen Sie uns auf der Intersolar in München",
+};
+
+// Follows "Erstellt mit Tavrino" on the paper house's data block.
+inline constexpr char CreatedWithAddress[] = " - www.tavrino.example";
+
+// The footer line of every printed page that names the program and its maker.
+inline constexpr char FooterLine[] =
+    "Tavrino - www.tavrino.example - ein Programm der Orbelk GmbH - www.orbelk.example";
+
+// Follows "Kremonta pro: Software zur professionellen PV-Anlagenplanung, ".
+inline constexpr char CompanionAddress[] = "www.kremonta.example";
+} // namespace MakerTexts
