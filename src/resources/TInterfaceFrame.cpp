@@ -332,8 +332,13 @@ MPdfEngine* TInterfaceFrame::BeginPdf(const QString& baseName)
 
 bool TInterfaceFrame::EndPdf()
 {
-    if (Engine->EndDoc())
+    if (Engine->EndDoc()) {
+        // The user asked for the document: show it rather than leave it in a hidden folder.
+        const QString path = QFileInfo(Engine->FileName()).absoluteFilePath();
+        OpenUrl(path, this);
+        emit PdfWritten(path);
         return true;
+    }
     MDialogs::Instance().ShowMessage(
         QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden. Bitte prüfen Sie, ob der "
                        "Datenträger voll oder der Ordner schreibgeschützt ist.")

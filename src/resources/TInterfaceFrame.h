@@ -64,7 +64,9 @@ public:
     void SetPageSize(double widthMm, double heightMm);
     // Starts a numbered PDF in the temporary folder; the engine, or nullptr when none could begin.
     MPdfEngine* BeginPdf(const QString& baseName);
-    // Ends that document; a file that could not be written is reported with its path (false).
+    // Ends that document. A written file is opened in the desktop's PDF viewer (OpenUrl) and
+    // announced with PdfWritten; a file that could not be written is reported with its path and
+    // nothing is opened (false).
     bool EndPdf();
     MPdfEngine& PdfEngine() { return *Engine; }
     // Tests draw into a recording engine instead of a file.
@@ -91,6 +93,10 @@ public:
     QString ModulesDatabase;
     QString InverterDatabase;
     QString FinancialDatabase;
+
+signals:
+    // A document was written and shown; the full path, for the main window's status bar.
+    void PdfWritten(const QString& path);
 
 private:
     void BuildImageList();
