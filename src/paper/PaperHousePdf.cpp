@@ -77,14 +77,17 @@ void FirstPage(MPdfEngine& pdf, const PaperHousePdfContent& content, const Paper
 {
     const NetTransform page =
         NetTransform::Pdf(house.Massstab, FirstPageOriginX, content.PageMm.height() * PaperHouseBaseLineShare);
-    Fill(pdf, house.ColorHauswand);
-    for (const WallFace& wall : HouseNetWalls(house, content.WallPictures))
+    // Each wall anew: the elements and flaps of the one before leave their colour in the brush.
+    for (const WallFace& wall : HouseNetWalls(house, content.WallPictures)) {
+        Fill(pdf, house.ColorHauswand);
         PdfDrawWall(pdf, house, page, wall);
+    }
     Fill(pdf, FloorColour);
     PdfDrawWall(pdf, house, page, HouseNetFloor(house));
-    Fill(pdf, house.ColorGiebel);
-    for (const GableFace& gable : HouseNetGables(house))
+    for (const GableFace& gable : HouseNetGables(house)) {
+        Fill(pdf, house.ColorGiebel);
         PdfDrawGable(pdf, house, page, gable);
+    }
     if (content.Plant)
         PlantData(pdf, page, *content.Plant, house.Massstab);
     Footer(pdf, page.OriginX());
@@ -97,9 +100,10 @@ void OverflowPage(MPdfEngine& pdf, const PaperHousePdfContent& content, const Pa
     const NetTransform page =
         NetTransform::Pdf(house.Massstab, OverflowPageOriginX, content.PageMm.height() * PaperHouseBaseLineShare);
     const OverflowPageFaces faces = HouseNetOverflowPage(house, content.WallPictures);
-    Fill(pdf, house.ColorHauswand);
-    PdfDrawWall(pdf, house, page, faces.Wall3);
-    PdfDrawWall(pdf, house, page, faces.Wall4);
+    for (const WallFace& wall : {faces.Wall3, faces.Wall4}) {
+        Fill(pdf, house.ColorHauswand);
+        PdfDrawWall(pdf, house, page, wall);
+    }
     Fill(pdf, house.ColorGiebel);
     PdfDrawGable(pdf, house, page, faces.Gable);
     Footer(pdf, page.OriginX());
@@ -152,14 +156,14 @@ void RoofPage(MPdfEngine& pdf, const PaperHousePdfContent& content, const PaperH
 
     const NetTransform page = NetTransform::Pdf(house.Massstab, RoofPageOriginX, content.PageMm.height() * 0.5);
     const RoofSheetFaces roof = RoofSheet(house);
-    Fill(pdf, house.ColorDach);
-    PdfDrawWall(pdf, house, page, roof.Upper);
-    PdfDrawWall(pdf, house, page, roof.Lower);
-    const auto backing = [&] {
-        Fill(pdf, White);
-        PdfDrawWall(pdf, house, page, roof.BackingUpper);
-        PdfDrawWall(pdf, house, page, roof.BackingLower);
+    const auto faces = [&](int colour, const WallFace& upper, const WallFace& lower) {
+        Fill(pdf, colour);
+        PdfDrawWall(pdf, house, page, upper);
+        Fill(pdf, colour);
+        PdfDrawWall(pdf, house, page, lower);
     };
+    faces(house.ColorDach, roof.Upper, roof.Lower);
+    const auto backing = [&] { faces(White, roof.BackingUpper, roof.BackingLower); };
     backing();
     const auto faceRect = [&](const WallFace& face) {
         return QRectF(page.Point(face.X, face.Y), page.Point(face.X + face.Width, face.Y + face.Height)).normalized();
