@@ -9,6 +9,9 @@
 
 #include <QRectF>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr int TextColour = 3937300;     // RGB 20, 20, 60
 constexpr int FloorColour = 16185078;   // RGB 246, 246, 246
@@ -16,6 +19,20 @@ constexpr int White = 0xFFFFFF;
 constexpr double FirstPageOriginX = 6.8;
 constexpr double OverflowPageOriginX = 8.4;
 constexpr double RoofPageOriginX = 12;
+// Print resolution of the plan pictures: the roof planner renders them for the largest scale,
+// ten times its control; more pixels than this would only make the file large and slow.
+constexpr double PlanPicturePpi = 300;
+// Room kept between a maker logo and the page's right edge, which printers do not reach.
+constexpr double LogoMarginMm = 5;
+
+QImage AtPrintResolution(const QImage& picture, const QRectF& rectMm)
+{
+    const QSize wanted(int(std::ceil(rectMm.width() / 25.4 * PlanPicturePpi)),
+                       int(std::ceil(rectMm.height() / 25.4 * PlanPicturePpi)));
+    if (picture.width() <= wanted.width() && picture.height() <= wanted.height())
+        return picture;
+    return picture.scaled(wanted.boundedTo(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 // Texts are written without a box behind them, in the document's text colour.
 void TextStyle(MPdfEngine& pdf, int size, bool bold = false)
@@ -116,8 +133,13 @@ void ModuleDataSheet(MPdfEngine& pdf, const PlantPrintData& plant)
     const double pageHeight = pdf.PageSize().height();
     const QImage& logo = plant.MakerLogo;
     if (!logo.isNull() && logo.height() > 0) {
+        // 18 mm high, in proportion; a logo that would then run off the page shrinks to its margin.
         const double left = pageWidth - 44;
-        pdf.StretchDraw(QRectF(left, pageHeight - 24, 18.0 * logo.width() / logo.height(), 18), logo);
+        const double top = pageHeight - 24;
+        const double aspect = double(logo.width()) / logo.height();
+        const double width = std::min(18 * aspect, pageWidth - LogoMarginMm - left);
+        const double height = width / aspect;
+        pdf.StretchDraw(QRectF(left, top + (18 - height) / 2, width, height), logo);
     }
     const QImage& picture = plant.ModulePicture;
     const double x0 = pageWidth - 154;
@@ -168,10 +190,14 @@ void RoofPage(MPdfEngine& pdf, const PaperHousePdfContent& content, const PaperH
     const auto faceRect = [&](const WallFace& face) {
         return QRectF(page.Point(face.X, face.Y), page.Point(face.X + face.Width, face.Y + face.Height)).normalized();
     };
-    if (plant && !plant->PlanWithModules.isNull())
-        pdf.StretchDraw(faceRect(roof.Lower), plant->PlanWithModules);
-    if (plant && !plant->PlanUpperFace.isNull())
-        pdf.StretchDraw(faceRect(roof.Upper), plant->PlanUpperFace);
+    const auto plan = [&](const WallFace& face, const QImage& picture) {
+        if (!picture.isNull())
+            pdf.StretchDraw(faceRect(face), AtPrintResolution(picture, faceRect(face)));
+    };
+    if (plant) {
+        plan(roof.Lower, plant->PlanWithModules);
+        plan(roof.Upper, plant->PlanUpperFace);
+    }
     pdf.Line(page.X(0), page.Y(0), page.X(roof.RidgeLength), page.Y(0));
     backing();
     TextStyle(pdf, 12);

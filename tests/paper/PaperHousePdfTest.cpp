@@ -56,7 +56,7 @@ PlantPrintData TenModules()
     plant.ModuleCount = 10;
     plant.InstalledPower = 2.3;
     plant.ModulePicture = Filled(99, 164, PictureRed);
-    plant.MakerLogo = Filled(120, 60, 0x808080);
+    plant.MakerLogo = Filled(440, 100, 0x808080); // as wide as the library's logos
     plant.PlanWithModules = Filled(400, 168, PlanBlue);
     plant.PlanUpperFace = Filled(400, 168, PlanGreen);
     return plant;
@@ -314,7 +314,10 @@ TEST(PaperHousePdf, RoofPageFacesBackingRidgeAndDataSheet)
 
     const auto pictures = CallsOnPage(*pdf, Op::StretchDraw, 2);
     ASSERT_EQ(pictures.size(), 4u);
-    EXPECT_EQ(pictures[0].rect, QRectF(253, 186, 36, 18)) << "maker logo, 18 mm high, in proportion";
+    // 18 mm high would make the logo 79 mm wide and run off the page: it shrinks to the margin.
+    const double logoWidth = 297 - 5 - 253;
+    EXPECT_EQ(pictures[0].rect, QRectF(253, 186 + (18 - logoWidth / 4.4) / 2, logoWidth, logoWidth / 4.4))
+        << "maker logo in proportion";
     const double w = 38 * 99.0 / 164;
     EXPECT_EQ(pictures[1].rect, QRectF(143, 170, w, 38)) << "module picture";
     EXPECT_EQ(pictures[2].rect, QRectF(12, 105, 96, c)) << "plan with modules on the lower face";
@@ -346,6 +349,28 @@ TEST(PaperHousePdf, RoofPageFacesBackingRidgeAndDataSheet)
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->points.at(0), QPointF(10, 6.8));
     EXPECT_EQ(hint->font.Size, 12);
+}
+
+// What a customer would notice first: texts running into pictures, off the floor or off the page.
+TEST(PaperHousePdf, TheMakerTextsAndLogosStayClearOfEachOtherAndOnThePage)
+{
+    const auto pdf = Recorded(DefaultContent());
+    MRecordingPdfEngine measure;
+    const auto right = [&](const MRecordingPdfEngine::Call& call) {
+        measure.SetFont(call.font);
+        return call.points.at(0).x() + measure.TextWidth(call.text);
+    };
+    const QRectF floor(6.8, 96.6, 80, 56);
+    for (const auto& call : pdf->CallsOf(Op::TextOut)) {
+        if (call.text == QString::fromUtf8(MakerTexts::FooterLine)) {
+            EXPECT_LT(right(call), call.page == 1 ? 297 - 140 : 297 - 154) << "page " << call.page;
+        } else if (call.page == 1 && call.points.at(0).y() < floor.bottom()) {
+            EXPECT_LT(right(call), floor.right()) << call.text.toStdString();
+        }
+        EXPECT_LT(right(call), 297 - 5) << "into the printer's margin: " << call.text.toStdString();
+    }
+    for (const auto& picture : pdf->CallsOf(Op::StretchDraw))
+        EXPECT_TRUE(QRectF(0, 0, 297, 210).contains(picture.rect.normalized())) << picture.imageSize.width();
 }
 
 TEST(PaperHousePdf, MissingPicturesAreSkippedTheRestIsWritten)
