@@ -8,7 +8,6 @@
 #include "paper/TPapierHausFrame.h"
 #include "platform/MShell.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <benchmark/benchmark.h>
@@ -37,7 +36,6 @@ void BM_PaperHousePdf(benchmark::State& state)
         for (auto _ : state)
             house->WritePaperHousePdf();
         state.counters["kB"] = double(QFileInfo(written).size()) / 1000;
-        QFile::remove("/tmp/paperpdf-look.pdf"); QFile::copy(written, "/tmp/paperpdf-look.pdf");
     }
     MShell::ReplaceUrlOpener(previous);
 }
