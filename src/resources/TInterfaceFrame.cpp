@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QUrl>
 
 #include <array>
 #include <filesystem>
@@ -335,7 +336,12 @@ bool TInterfaceFrame::EndPdf()
     if (Engine->EndDoc()) {
         // The user asked for the document: show it rather than leave it in a hidden folder.
         const QString path = QFileInfo(Engine->FileName()).absoluteFilePath();
-        OpenUrl(path, this);
+        if (!OpenInViewer(path))
+            MDialogs::Instance().ShowMessage(
+                QStringLiteral("Die PDF-Datei wurde erstellt, aber es ist kein Programm zum Anzeigen von "
+                               "PDF-Dateien eingerichtet. Sie liegt hier:\n%1")
+                    .arg(QDir::toNativeSeparators(path)),
+                MDialogs::MessageKind::Warning);
         emit PdfWritten(path);
         return true;
     }
@@ -345,6 +351,15 @@ bool TInterfaceFrame::EndPdf()
             .arg(QDir::toNativeSeparators(Engine->FileName())),
         MDialogs::MessageKind::Error);
     return false;
+}
+
+bool TInterfaceFrame::OpenInViewer(const QString& path)
+{
+    try {
+        return MShell::OpenUrl(QUrl::fromLocalFile(path));
+    } catch (...) { // the installed opener may raise anything; the file is written all the same
+        return false;
+    }
 }
 
 void TInterfaceFrame::ImageDump()

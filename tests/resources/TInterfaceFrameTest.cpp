@@ -721,13 +721,19 @@ TEST_F(InterfaceFrameTest, AViewerThatCannotBeStartedIsReportedTheFileStaysWritt
 {
     UseRecordingEngine();
     Frame.TempPath = WorkPath();
-    const MShell::UrlOpener previous = MShell::ReplaceUrlOpener([](const QUrl&) { return false; });
+    ShownPdfs shown(Frame);
+    const MShell::UrlOpener recorder = MShell::ReplaceUrlOpener([](const QUrl&) { return false; });
     ASSERT_NE(Frame.BeginPdf(QStringLiteral("Papier-Haus")), nullptr);
 
     EXPECT_TRUE(Frame.EndPdf());
 
-    MShell::ReplaceUrlOpener(previous);
-    EXPECT_EQ(TestDialogs().MessageTexts(), QStringList{QStringLiteral("Fehler beim Ausführen der Internet-Verknüpfung!")});
+    MShell::ReplaceUrlOpener(recorder);
+    const QString file = WorkPath(QStringLiteral("Papier-Haus") + YearText() + QStringLiteral("_1.pdf"));
+    EXPECT_EQ(TestDialogs().MessageTexts(),
+              QStringList{QStringLiteral("Die PDF-Datei wurde erstellt, aber es ist kein Programm zum Anzeigen von "
+                                         "PDF-Dateien eingerichtet. Sie liegt hier:\n%1")
+                              .arg(QDir::toNativeSeparators(file))});
+    EXPECT_EQ(shown.Announced, QStringList{file}) << "the status bar still names it";
 }
 
 TEST_F(InterfaceFrameTest, PdfGivesUpAfterSixtyFiveAttemptsWithOneMessage)
