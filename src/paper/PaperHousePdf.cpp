@@ -19,8 +19,11 @@ constexpr int White = 0xFFFFFF;
 constexpr double FirstPageOriginX = 6.8;
 constexpr double OverflowPageOriginX = 8.4;
 constexpr double RoofPageOriginX = 12;
-// Print resolution of the plan pictures: the roof planner renders them for the largest scale,
-// ten times its control; more pixels than this would only make the file large and slow.
+// The base line of the walls on page 1 and the overflow page, as a share of the page height.
+constexpr double BaseLineShare = 0.46;
+// Print resolution of the plan pictures. The roof planner renders them ten times as wide as its
+// control (4001 pixels, over 1000 ppi on the default roof face); more than this only makes the
+// file large and slow to write and to print.
 constexpr double PlanPicturePpi = 300;
 // Room kept between a maker logo and the page's right edge, which printers do not reach.
 constexpr double LogoMarginMm = 5;
@@ -93,7 +96,7 @@ void PlantData(MPdfEngine& pdf, const NetTransform& page, const PlantPrintData& 
 void FirstPage(MPdfEngine& pdf, const PaperHousePdfContent& content, const PaperHouseParameters& house)
 {
     const NetTransform page =
-        NetTransform::Pdf(house.Massstab, FirstPageOriginX, content.PageMm.height() * PaperHouseBaseLineShare);
+        NetTransform::Pdf(house.Massstab, FirstPageOriginX, content.PageMm.height() * BaseLineShare);
     // Each wall anew: the elements and flaps of the one before leave their colour in the brush.
     for (const WallFace& wall : HouseNetWalls(house, content.WallPictures)) {
         Fill(pdf, house.ColorHauswand);
@@ -115,7 +118,7 @@ void OverflowPage(MPdfEngine& pdf, const PaperHousePdfContent& content, const Pa
 {
     pdf.NewPage();
     const NetTransform page =
-        NetTransform::Pdf(house.Massstab, OverflowPageOriginX, content.PageMm.height() * PaperHouseBaseLineShare);
+        NetTransform::Pdf(house.Massstab, OverflowPageOriginX, content.PageMm.height() * BaseLineShare);
     const OverflowPageFaces faces = HouseNetOverflowPage(house, content.WallPictures);
     for (const WallFace& wall : {faces.Wall3, faces.Wall4}) {
         Fill(pdf, house.ColorHauswand);

@@ -41,8 +41,6 @@ struct PaperHousePdfContent {
     std::optional<PlantPrintData> Plant;
 };
 
-// Page 1 base line of the walls, as a share of the page height.
-inline constexpr double PaperHouseBaseLineShare = 0.46;
 // Base name of the document in the temporary folder.
 inline constexpr char PaperHousePdfName[] = "Papier-Haus";
 
