@@ -352,6 +352,9 @@ void TMainForm1::FormShow()
 
     try {
         Interface = new TInterfaceFrame(Body);
+        connect(Interface, &TInterfaceFrame::PdfWritten, this, [this](const QString& path) {
+            statusBar()->showMessage(QStringLiteral("PDF-Datei erstellt: %1").arg(QDir::toNativeSeparators(path)));
+        });
         Interface->InitInterface();
     } catch (...) { // the frame and its image library may not get their memory
         MDialogs::Instance().ShowMessage(QStringLiteral("Fehler beim Initialisieren der Schnittstellen."),

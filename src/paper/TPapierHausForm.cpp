@@ -149,6 +149,11 @@ void TPapierHausForm::BuildLeftPanel(TBaseFrame& frame)
     ButtonZurDachplanung = new QPushButton(QStringLiteral("Zur 2D-Dachplanung"), left);
     ButtonZurDachplanung->setObjectName(QStringLiteral("ButtonZurDachplanung"));
     layout->addWidget(ButtonZurDachplanung);
+    BitBtnPDFErstellungPapierhaus = new QPushButton(QStringLiteral("   PDF-Ausgabe "), left);
+    BitBtnPDFErstellungPapierhaus->setObjectName(QStringLiteral("BitBtnPDFErstellungPapierhaus"));
+    BitBtnPDFErstellungPapierhaus->setToolTip(
+        QStringLiteral("Papierhaus mit Dach und PV-Anlage als PDF zum Ausdrucken, Ausschneiden und Kleben"));
+    layout->addWidget(BitBtnPDFErstellungPapierhaus);
     layout->addStretch(1);
 }
 

@@ -66,6 +66,7 @@ public:
     MNumberField* ElevationField = nullptr;  // a typed pitch 0..60, taken on Enter or leaving
     std::array<MColourControls, PapierHaus::ColourCount> Colours;
     QPushButton* ButtonZurDachplanung = nullptr;
+    QPushButton* BitBtnPDFErstellungPapierhaus = nullptr; // "   PDF-Ausgabe "
 
     // Input panel above the pages.
     QFrame* PanelEingaben = nullptr;

@@ -174,6 +174,7 @@ void TPapierHausFrame::ConnectControls()
     for (int i = 0; i < static_cast<int>(TPapierHausForm::Presets.size()); ++i)
         connect(ui.PresetButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { PresetButtonClick(i); });
     connect(ui.ButtonZurDachplanung, &QPushButton::clicked, this, [this] { ButtonZurDachplanungClick(); });
+    connect(ui.BitBtnPDFErstellungPapierhaus, &QPushButton::clicked, this, [this] { BitBtnPDFErstellungPapierhausClick(); });
 
     // A resized paint box needs its net again, not a new building.
     ui.PaintBoxHaus->SetPainter([this] { PaintNet(); });

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <optional>
 #include <QString>
 #include <array>
 #include <memory>
@@ -20,7 +21,9 @@ class MCanvas;
 class MGebaeudeRep;
 class MVirtualView;
 class TGraphic3DFrame;
+class TInterfaceFrame;
 class TPapierHausForm;
+struct PlantPrintData;
 
 class TPapierHausFrame : public TBaseFrame, public MHouseFrameContract {
     Q_OBJECT
@@ -35,6 +38,9 @@ public:
     void BeforeDestroy() override;
     void FrameActivated() override;
     void RefreshView() override { PaintBoxHausPaint(); }
+    // Datei -> Drucken writes the paper house PDF.
+    void Print() override { BitBtnPDFErstellungPapierhausClick(); }
+    bool CanPrint() override { return true; }
 
     // MHouseFrameContract.
     double RoofEaveLength() const override { return ::RoofEaveLength(House); }
@@ -65,6 +71,11 @@ public:
     void WallPictureButtonClick(int wall);
     void PresetButtonClick(int index);
     void ButtonZurDachplanungClick();
+    // "   PDF-Ausgabe ": WritePaperHousePdf under the wait cursor.
+    void BitBtnPDFErstellungPapierhausClick();
+    // --- The paper house PDF (TPapierHausPdf.cpp): the net, the roof sheet and the planned plant
+    // in a numbered file of the temporary folder, opened for the user.
+    void WritePaperHousePdf();
     // Repaint: the net with its background, then a new building for the preview and its view.
     void PaintBoxHausPaint();
     void RebuildBuilding();
@@ -122,6 +133,8 @@ private:
     void SetColourValue(PapierHaus::Colour colour, int value);
     void DrawNet(MCanvas& canvas);
     bool Is3DTabActive() const;
+    // The plant of the roof planner, brought up to date with the house; none without a planner.
+    std::optional<PlantPrintData> PlantForPrint(const TInterfaceFrame& resources) const;
 
     std::unique_ptr<TPapierHausForm> Ui;
     TGraphic3DFrame* Preview3D = nullptr;

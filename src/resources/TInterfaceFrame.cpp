@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QUrl>
 
 #include <array>
 #include <filesystem>
@@ -332,14 +333,33 @@ MPdfEngine* TInterfaceFrame::BeginPdf(const QString& baseName)
 
 bool TInterfaceFrame::EndPdf()
 {
-    if (Engine->EndDoc())
+    if (Engine->EndDoc()) {
+        // The user asked for the document: show it rather than leave it in a hidden folder.
+        const QString path = QFileInfo(Engine->FileName()).absoluteFilePath();
+        if (!OpenInViewer(path))
+            MDialogs::Instance().ShowMessage(
+                QStringLiteral("Die PDF-Datei wurde erstellt, aber es ist kein Programm zum Anzeigen von "
+                               "PDF-Dateien eingerichtet. Sie liegt hier:\n%1")
+                    .arg(QDir::toNativeSeparators(path)),
+                MDialogs::MessageKind::Warning);
+        emit PdfWritten(path);
         return true;
+    }
     MDialogs::Instance().ShowMessage(
         QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden. Bitte prüfen Sie, ob der "
                        "Datenträger voll oder der Ordner schreibgeschützt ist.")
             .arg(QDir::toNativeSeparators(Engine->FileName())),
         MDialogs::MessageKind::Error);
     return false;
+}
+
+bool TInterfaceFrame::OpenInViewer(const QString& path)
+{
+    try {
+        return MShell::OpenUrl(QUrl::fromLocalFile(path));
+    } catch (...) { // the installed opener may raise anything; the file is written all the same
+        return false;
+    }
 }
 
 void TInterfaceFrame::ImageDump()

@@ -64,7 +64,10 @@ public:
     void SetPageSize(double widthMm, double heightMm);
     // Starts a numbered PDF in the temporary folder; the engine, or nullptr when none could begin.
     MPdfEngine* BeginPdf(const QString& baseName);
-    // Ends that document; a file that could not be written is reported with its path (false).
+    // Ends that document. A written file is opened in the desktop's PDF viewer (through the
+    // shell's replaceable opener; a missing viewer is reported with the file's path) and
+    // announced with PdfWritten; a file that could not be written is reported with its path and
+    // nothing is opened (false).
     bool EndPdf();
     MPdfEngine& PdfEngine() { return *Engine; }
     // Tests draw into a recording engine instead of a file.
@@ -92,8 +95,14 @@ public:
     QString InverterDatabase;
     QString FinancialDatabase;
 
+signals:
+    // A document was written (and shown when a viewer could be started); the full path, for
+    // the main window's status bar.
+    void PdfWritten(const QString& path);
+
 private:
     void BuildImageList();
+    static bool OpenInViewer(const QString& path);
     bool CopyIfOlder(const QString& target, int minimumAgeDays, bool force) const;
     // A folder that only this user can write to (owned, no write right for group or others).
     static bool IsPrivateFolder(const QString& folder);

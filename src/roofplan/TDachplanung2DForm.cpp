@@ -257,7 +257,12 @@ QWidget* TDachplanung2DForm::BuildInformationTab()
     layout->addWidget(LabelDachGiebel2);
     layout->addWidget(LabelDachTraufe2);
     layout->addWidget(LabelAnlagenleistung2);
+    ImagePrintLogo = new MImageControl(tab);
+    ImagePrintLogo->setObjectName(QStringLiteral("ImagePrintLogo"));
+    ImagePrintLogo->setFixedSize(72, 72);
+    ImagePrintLogo->SetStretch(true);
     layout->addWidget(ImagePrint);
+    layout->addWidget(ImagePrintLogo);
     layout->addStretch(1);
     return tab;
 }

@@ -85,11 +85,12 @@ public:
     QPushButton* ButtonZurErtragsrechnung = nullptr; // "Zur &PV-Ertragsrechnung"
     QPushButton* ButtonHardcopy = nullptr;        // hidden: renders the plan picture
 
-    // The hidden page: twins of the results and the print picture.
+    // The hidden page: twins of the results, the print picture and the maker's logo for printouts.
     QLabel* LabelDachGiebel2 = nullptr;
     QLabel* LabelDachTraufe2 = nullptr;
     QLabel* LabelAnlagenleistung2 = nullptr;
     MImageControl* ImagePrint = nullptr;
+    MImageControl* ImagePrintLogo = nullptr;
 
     std::array<MModulePanel*, ModuleCount> PanelPVModul{};
 

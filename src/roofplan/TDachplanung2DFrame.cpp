@@ -120,7 +120,7 @@ void TDachplanung2DFrame::FillTables()
         AddModuleItem();
         MModulePanel* panel = Ui->PanelPVModul[static_cast<std::size_t>(i)];
         const PVModuleType module = PVModuleTypeAt(i);
-        panel->Picture->SetPicture(ModulePicture(i));
+        panel->Picture->SetPicture(::ModulePicture(i));
         panel->Name->setText(module.Name);
         panel->Data->setText(Format(QStringLiteral("%s\nLeistung: %1.0f Wp\nGröße: %1.3f m × %1.3f m"),
                                     {module.Manufacturer, module.Power, module.Width, module.Height}));
@@ -286,7 +286,7 @@ void TDachplanung2DFrame::SelectModule(int index)
     // logo beside "Test-Hersteller".
     LogoTag = module.LogoTag;
     if (index >= 0 && index < PVModuleTypeCount) {
-        Ui->ImagePVModulVerwendet->SetPicture(ModulePicture(index));
+        Ui->ImagePVModulVerwendet->SetPicture(::ModulePicture(index));
         if (!Ui->ImagePVModulVerwendet->Picture().isNull() && Group)
             Group->ModulePicture = &Ui->ImagePVModulVerwendet->Picture();
     }
@@ -541,6 +541,16 @@ void TDachplanung2DFrame::PanelPVModulClick(int index)
 const QImage& TDachplanung2DFrame::PlanImage() const
 {
     return Ui->ImagePrint->Picture();
+}
+
+const QImage& TDachplanung2DFrame::ModulePicture() const
+{
+    return Ui->ImagePVModulVerwendet->Picture();
+}
+
+MImageControl* TDachplanung2DFrame::PrintLogo()
+{
+    return Ui->ImagePrintLogo;
 }
 
 void TDachplanung2DFrame::RenderPlanImage(bool showModules)

@@ -48,6 +48,14 @@ public:
     bool ModulesOnTwoSides() const override;
     void RenderPlanImage(bool showModules) override;
     const QImage& PlanImage() const override;
+    const QString& ModuleName() const override { return ModuleNameText; }
+    const QString& ManufacturerName() const override { return Manufacturer; }
+    const QString& ManufacturerLink() const override { return ManufacturerAddress; }
+    int ManufacturerLogoTag() const override { return LogoTag; }
+    double ModuleWidth() const override { return ModuleW; }
+    double ModuleHeight() const override { return ModuleH; }
+    const QImage& ModulePicture() const override;
+    MImageControl* PrintLogo() override;
 
     // MPlanChangeListener: the user moved, deleted or changed a part of the plan; the results
     // follow at once, without rebuilding the plan over the user's change.
@@ -76,12 +84,6 @@ public:
     int DacheindeckungNummer() const { return CoveringNumber; }
     int ModulNummer() const { return ModuleNumber; }
     const QString& RoofCoveringName() const { return CoveringName; }
-    const QString& ModuleName() const { return ModuleNameText; }
-    const QString& ManufacturerName() const { return Manufacturer; }
-    const QString& ManufacturerLink() const { return ManufacturerAddress; }
-    int ManufacturerLogoTag() const { return LogoTag; }
-    double ModuleWidth() const { return ModuleW; }
-    double ModuleHeight() const { return ModuleH; }
 
 private:
     struct StoredTables;

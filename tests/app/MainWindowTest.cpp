@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -519,4 +521,44 @@ TEST(ProgramStart, HelpAndVersionAnswerOnTheConsoleWithoutADisplay)
     }
     EXPECT_FALSE(QFile::exists(home.filePath("config/Orbelk/Tavrino/registry.sqlite3")))
         << "no window, no settings";
+}
+
+// Datei -> Drucken on the house module writes the paper house PDF with the roof planner's plant,
+// shows it and names it in the status bar. The planner was last shown for the old house: the
+// printed plant must be the one of the house as it is now.
+TEST(MainWindow, PrintOnTheHouseWritesTheCurrentPlantShowsThePdfAndNamesItInTheStatusBar)
+{
+    QStringList opened;
+    const MShell::UrlOpener previous = MShell::ReplaceUrlOpener([&opened](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    {
+        TMainForm1 window;
+        window.resize(1366, 768);
+        window.show();
+        ASSERT_TRUE(window.FrameFactory()->ShowFrame(RoofPlannerFrameId));
+        ASSERT_TRUE(window.FrameFactory()->ShowFrame(PaperHouseFrameId));
+        // 5 m instead of 10: the roof side is 7 m long and takes 5 instead of 10 columns.
+        auto* length = window.FrameFactory()->CurrentFrame()->findChild<QLineEdit*>("EditHausLaenge");
+        ASSERT_NE(length, nullptr);
+        length->setText(QStringLiteral("5"));
+        window.UpdateActions();
+        ASSERT_TRUE(Action(window, "FilePrint1")->isEnabled());
+
+        Action(window, "FilePrint1")->trigger();
+
+        const QString file = TempPdf(window, "Papier-Haus");
+        ASSERT_TRUE(QFileInfo::exists(file));
+        EXPECT_EQ(opened, QStringList{file});
+        EXPECT_EQ(window.statusBar()->currentMessage(),
+                  QStringLiteral("PDF-Datei erstellt: %1").arg(QDir::toNativeSeparators(file)));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(60000)) << "pdftotext (poppler-utils) needed";
+        const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        EXPECT_TRUE(words.contains(QStringLiteral("Anzahl: 10 Leistung: 200 Wp"))) << words.toStdString();
+        EXPECT_TRUE(words.contains(QStringLiteral("Anlagenleistung: 2,0 kWp")));
+    }
+    MShell::ReplaceUrlOpener(previous);
 }

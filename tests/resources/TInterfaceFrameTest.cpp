@@ -8,7 +8,9 @@
 #include "platform/MImageControl.h"
 #include "platform/MQtPdfEngine.h"
 #include "platform/MRecordingPdfEngine.h"
+#include "platform/MShell.h"
 #include "resources/ImageLibraryTable.h"
+#include "support/PopplerTools.h"
 #include "support/TestDialogs.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
@@ -121,23 +124,6 @@ public:
 private:
     std::unique_ptr<MDialogs> Previous;
 };
-
-struct ToolResult {
-    int exitCode = -1;
-    QString output;
-};
-
-ToolResult RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    ToolResult result;
-    if (!process.waitForStarted(10000) || !process.waitForFinished(60000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.output = QString::fromUtf8(process.readAllStandardOutput());
-    return result;
-}
 
 class InterfaceFrameTest : public ::testing::Test {
 protected:
@@ -688,6 +674,68 @@ TEST_F(InterfaceFrameTest, PdfTakesTheNextNumberWhenANameCannotBeWritten)
     EXPECT_TRUE(TestDialogs().Messages.empty());
 }
 
+// Records what the program asks the shell to open and what it announces to the main window.
+class ShownPdfs {
+public:
+    explicit ShownPdfs(TInterfaceFrame& frame)
+    {
+        m_previous = MShell::ReplaceUrlOpener([this](const QUrl& url) {
+            Opened << url.toLocalFile();
+            return true;
+        });
+        QObject::connect(&frame, &TInterfaceFrame::PdfWritten, &frame,
+                         [this](const QString& path) { Announced << path; });
+    }
+    ~ShownPdfs() { MShell::ReplaceUrlOpener(m_previous); }
+    ShownPdfs(const ShownPdfs&) = delete;
+    ShownPdfs& operator=(const ShownPdfs&) = delete;
+
+    QStringList Opened;
+    QStringList Announced;
+
+private:
+    MShell::UrlOpener m_previous;
+};
+
+TEST_F(InterfaceFrameTest, AWrittenPdfIsOpenedAndAnnouncedAFailedOneIsNot)
+{
+    for (const bool endFails : {false, true}) {
+        MRecordingPdfEngine* recording = UseRecordingEngine();
+        recording->SetEndDocFails(endFails);
+        Frame.TempPath = WorkPath();
+        ShownPdfs shown(Frame);
+        TestDialogs().Messages.clear();
+
+        ASSERT_NE(Frame.BeginPdf(QStringLiteral("Papier-Haus")), nullptr);
+        const QString file = WorkPath(QStringLiteral("Papier-Haus") + YearText() + QStringLiteral("_1.pdf"));
+        EXPECT_EQ(Frame.EndPdf(), !endFails);
+
+        const QStringList expected = endFails ? QStringList{} : QStringList{file};
+        EXPECT_EQ(shown.Opened, expected) << "end fails: " << endFails;
+        EXPECT_EQ(shown.Announced, expected) << "end fails: " << endFails;
+        EXPECT_EQ(TestDialogs().Messages.size(), endFails ? 1u : 0u) << "end fails: " << endFails;
+    }
+}
+
+TEST_F(InterfaceFrameTest, AViewerThatCannotBeStartedIsReportedTheFileStaysWritten)
+{
+    UseRecordingEngine();
+    Frame.TempPath = WorkPath();
+    ShownPdfs shown(Frame);
+    const MShell::UrlOpener recorder = MShell::ReplaceUrlOpener([](const QUrl&) { return false; });
+    ASSERT_NE(Frame.BeginPdf(QStringLiteral("Papier-Haus")), nullptr);
+
+    EXPECT_TRUE(Frame.EndPdf());
+
+    MShell::ReplaceUrlOpener(recorder);
+    const QString file = WorkPath(QStringLiteral("Papier-Haus") + YearText() + QStringLiteral("_1.pdf"));
+    EXPECT_EQ(TestDialogs().MessageTexts(),
+              QStringList{QStringLiteral("Die PDF-Datei wurde erstellt, aber es ist kein Programm zum Anzeigen von "
+                                         "PDF-Dateien eingerichtet. Sie liegt hier:\n%1")
+                              .arg(QDir::toNativeSeparators(file))});
+    EXPECT_EQ(shown.Announced, QStringList{file}) << "the status bar still names it";
+}
+
 TEST_F(InterfaceFrameTest, PdfGivesUpAfterSixtyFiveAttemptsWithOneMessage)
 {
     struct Case {
@@ -918,11 +966,13 @@ TEST_F(InterfaceFrameTest, ImageDumpWritesARealPdf)
 {
     Frame.InitInterface();
     Frame.TempPath = WorkPath();
+    ShownPdfs shown(Frame);
 
     Frame.ImageDump();
 
     const QString file = WorkPath(QStringLiteral("Interfacedokument.pdf") + YearText() + QStringLiteral("_1.pdf"));
     ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(shown.Opened, QStringList{file}) << "the dump is shown like every other document";
     const ToolResult text = RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     ASSERT_EQ(text.exitCode, 0) << "pdftotext (poppler-utils) needed";
     EXPECT_TRUE(text.output.contains(QStringLiteral("Brivanta Interface Dokumentation")));

@@ -1,9 +1,10 @@
 // Entry point of every test binary: a private HOME and XDG folders (so the real settings store
 // is never touched), the offscreen platform, a fixed German locale, and for each test an empty
-// settings store (so no test reads values an earlier one left behind) and a fresh scripted
-// dialog service.
+// settings store (so no test reads values an earlier one left behind), a fresh scripted
+// dialog service, and a shell that opens nothing (a written PDF would start a viewer).
 
 #include "common/MKremontaRegistry.h"
+#include "platform/MShell.h"
 #include "support/TestDialogs.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ class FreshStorePerTest : public ::testing::EmptyTestEventListener {
                 ADD_FAILURE() << "cannot empty the data folder: " << entry.filePath().toStdString();
         }
         InstallFreshTestDialogs();
+        MShell::ReplaceUrlOpener([](const QUrl&) { return true; });
     }
 };
 } // namespace

@@ -46,11 +46,20 @@ public:
     bool ModulesOnTwoSides() const override { return TwoSides; }
     void RenderPlanImage(bool) override {}
     const QImage& PlanImage() const override { return Image; }
+    const QString& ModuleName() const override { return Text; }
+    const QString& ManufacturerName() const override { return Text; }
+    const QString& ManufacturerLink() const override { return Text; }
+    int ManufacturerLogoTag() const override { return -1; }
+    double ModuleWidth() const override { return 1.0; }
+    double ModuleHeight() const override { return 1.6; }
+    const QImage& ModulePicture() const override { return Image; }
+    MImageControl* PrintLogo() override { return nullptr; }
 
     double Power = 10.0;
     bool TwoSides = false;
     int Follows = 0;
     QImage Image;
+    QString Text;
 };
 
 class YieldFactory : public TBaseFrameFactory {
