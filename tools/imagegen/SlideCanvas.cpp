@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace SlideDesign;
@@ -125,9 +126,20 @@ void SlideCanvas::LabelledBox(double x, double y, double w, double h, const QStr
                               const QString& detail, const QString& textFill)
 {
     Box(x, y, w, h, fill);
-    const TextStyle head{SmallSize + 3, true, textFill, Align::Middle};
+    // The heading gets smaller, down to the least text size, until its longest word fits.
+    TextStyle head{SmallSize + 3, true, textFill, Align::Middle};
+    QStringList headLines = BreakLines(heading, w - 24, head);
+    auto widest = [&] {
+        double most = 0;
+        for (const QString& line : headLines)
+            most = std::max(most, TextWidth(line, head));
+        return most;
+    };
+    while (widest() > w - 24 && head.Size > SmallSize) {
+        head.Size -= 1;
+        headLines = BreakLines(heading, w - 24, head);
+    }
     const TextStyle small{SmallSize, false, textFill, Align::Middle};
-    const QStringList headLines = BreakLines(heading, w - 24, head);
     const QStringList detailLines = detail.isEmpty() ? QStringList() : BreakLines(detail, w - 24, small);
     const double lineHeight = SmallSize * 1.22;
     const double block = (headLines.size() + detailLines.size()) * lineHeight;

@@ -79,7 +79,7 @@ QString Solarenergienutzung()
     s.Sun(QPointF(800, 270), 50);
     s.Arrow(QPointF(720, 300), QPointF(470, 385), Orange, 7);
     s.Arrow(QPointF(880, 300), QPointF(1130, 385), Orange, 7);
-    const double top = 395, height = 390;
+    const double top = 380, height = 425;
     s.Box(Margin, top, 680, height, Panel);
     s.Box(840, top, 680, height, Panel);
     s.Text(QPointF(Margin + 340, top + 58), QStringLiteral("Direkte Nutzung"), {42, true, Navy, Align::Middle});
@@ -101,7 +101,7 @@ QString Solarenergienutzung()
         s.Text(QPointF(880, y + 44), line, text);
         y += 90 + 10;
     }
-    s.Paragraph(QPointF(Margin, 855), Width - 2 * Margin,
+    s.Paragraph(QPointF(Margin, 866), Width - 2 * Margin,
                 QStringLiteral("Passive Nutzung: Das Gebäude selbst fängt Sonnenwärme ein – durch Ausrichtung, Fenster "
                                "und Speichermasse."),
                 {SmallSize + 3, false, Ink});
@@ -308,9 +308,9 @@ QString EegSlide()
         s.Box(left + year * cell + 3, top, cell - 6, 60, year % 2 ? Green : QStringLiteral("#3f9a66"), {}, 6);
     s.Text(QPointF(left, top - 18), QStringLiteral("Inbetriebnahme 2011"), {SmallSize, true, Orange});
     s.Text(QPointF(left + width, top - 18), QStringLiteral("Vergütung bis Ende 2031"), {SmallSize, true, Green, Align::End});
-    s.Text(QPointF(left + cell + 10, top + 42), QStringLiteral("2012"), {SmallSize, true, QStringLiteral("#ffffff")});
-    s.Text(QPointF(left + width - 10, top + 42), QStringLiteral("2031"), {SmallSize, true, QStringLiteral("#ffffff"), Align::End});
-    s.Text(QPointF(left + width / 2, top + 110), QStringLiteral("Satz des Jahres 2011 für 20 volle Kalenderjahre"),
+    s.Text(QPointF(left + cell * 1.5, top + 100), QStringLiteral("2012"), {SmallSize, true, Green, Align::Middle});
+    s.Text(QPointF(left + width - cell / 2, top + 100), QStringLiteral("2031"), {SmallSize, true, Green, Align::Middle});
+    s.Text(QPointF(left + width / 2, top + 100), QStringLiteral("Satz des Jahres 2011 für 20 volle Kalenderjahre"),
            {SmallSize, false, Grey, Align::Middle});
     return s.Document();
 }
@@ -321,7 +321,7 @@ QString EegEigenverbrauch()
     const double after = s.Bullets(
         QPointF(Margin, 255), Width - 2 * Margin,
         {QStringLiteral("Seit 2009 vergütet das EEG auch selbst verbrauchten Solarstrom (§ 33 Abs. 2)."),
-         QStringLiteral("Regel ab 1. Juli 2010: Dachanlagen bis 500 kW, in Betrieb genommen bis zum 31. März 2012."),
+         QStringLiteral("Ab 1. Juli 2010: Dachanlagen bis 500 kW, Inbetriebnahme bis 31. März 2012."),
          QStringLiteral("Für Strom, den Betreiber oder Dritte in unmittelbarer Nähe der Anlage selbst verbrauchen "
                         "und nachweisen.")},
         {36, false, Ink}, 0.45);
@@ -330,11 +330,15 @@ QString EegEigenverbrauch()
            {40, true, Navy, Align::Middle});
     const QString under = QStringLiteral("%1 ct/kWh").arg(Ct(DeductionUnder30()));
     const QString over = QStringLiteral("%1 ct/kWh").arg(German.toString(DeductionOver30() / 100.0, 'f', 0));
-    s.LabelledBox(Margin, top + 40, w, h, Green, QStringLiteral("für den Anteil bis 30 %"), QString());
-    s.LabelledBox(Width - Margin - w, top + 40, w, h, Blue, QStringLiteral("für den Anteil über 30 %"), QString());
-    s.Text(QPointF(Margin + w / 2, top + 40 + 160), QStringLiteral("− ") + under, {56, true, QStringLiteral("#ffffff"), Align::Middle});
-    s.Text(QPointF(Width - Margin - w / 2, top + 40 + 160), QStringLiteral("− ") + over,
-           {56, true, QStringLiteral("#ffffff"), Align::Middle});
+    const QString white = QStringLiteral("#ffffff");
+    const std::pair<double, std::pair<QString, QString>> boxes[] = {
+        {Margin, {QStringLiteral("für den Anteil bis 30 %"), under}},
+        {Width - Margin - w, {QStringLiteral("für den Anteil über 30 %"), over}}};
+    for (const auto& [x, texts] : boxes) {
+        s.Box(x, top + 40, w, h, x == Margin ? Green : Blue);
+        s.Text(QPointF(x + w / 2, top + 40 + 70), texts.first, {36, true, white, Align::Middle});
+        s.Text(QPointF(x + w / 2, top + 40 + 160), QStringLiteral("− ") + texts.second, {60, true, white, Align::Middle});
+    }
     s.Paragraph(QPointF(Margin, top + h + 110), Width - 2 * Margin,
                 QStringLiteral("Anteil = selbst verbrauchter Strom im Verhältnis zur Jahreserzeugung. Der Satz gilt "
                                "für die ganze EEG-Laufzeit. Ziel: Verbrauch an die Erzeugung anpassen und die Netze "
@@ -352,7 +356,7 @@ QString SchemaEigenverbrauch()
     s.LabelledBox(x(1), top, w, h, Orange, QStringLiteral("Wechselrichter"), QStringLiteral("macht Wechselstrom"));
     s.LabelledBox(x(2), top, w, h, Grey, QStringLiteral("Erzeugungszähler"), QStringLiteral("misst den ganzen Solarstrom"));
     s.LabelledBox(x(3), top, w, h, Green, QStringLiteral("Hausverteilung"), QStringLiteral("mit den Verbrauchern"));
-    s.LabelledBox(x(3), bottom, w, h, Grey, QStringLiteral("Zweirichtungszähler"), QStringLiteral("Bezug und Einspeisung"));
+    s.LabelledBox(x(3), bottom, w, h, Grey, QStringLiteral("Zweirichtungs- zähler"), QStringLiteral("Bezug und Einspeisung"));
     s.LabelledBox(x(1), bottom, x(2) + w - x(1), h, Blue, QStringLiteral("Öffentliches Netz"));
     for (int column = 0; column < 3; ++column)
         s.Arrow(QPointF(x(column) + w + 4, top + h / 2), QPointF(x(column + 1) - 4, top + h / 2), Ink, 7);
@@ -364,8 +368,10 @@ QString SchemaEigenverbrauch()
     s.Text(QPointF(x(3) + w * 0.65 + 16, top + h + 92), QStringLiteral("Bezug"), {SmallSize, true, Red});
     s.Arrow(QPointF(x(3) - 4, bottom + h * 0.3), QPointF(x(2) + w + 4, bottom + h * 0.3), Blue, 7);
     s.Arrow(QPointF(x(2) + w + 4, bottom + h * 0.7), QPointF(x(3) - 4, bottom + h * 0.7), Red, 7);
-    s.Text(QPointF(x(0), bottom + 50), QStringLiteral("Einspeisung"), {SmallSize, true, Blue});
-    s.Text(QPointF(x(0), bottom + 100), QStringLiteral("Bezug aus dem Netz"), {SmallSize, true, Red});
+    s.Arrow(QPointF(x(0), bottom + 40), QPointF(x(0) + 60, bottom + 40), Blue, 6);
+    s.Text(QPointF(x(0) + 75, bottom + 51), QStringLiteral("Einspeisung"), {SmallSize, true, Blue});
+    s.Arrow(QPointF(x(0) + 60, bottom + 110), QPointF(x(0), bottom + 110), Red, 6);
+    s.Text(QPointF(x(0) + 75, bottom + 121), QStringLiteral("Bezug"), {SmallSize, true, Red});
     s.Bullets(QPointF(Margin, 775), Width - 2 * Margin,
               {QStringLiteral("Zwei Zähler: Der Erzeugungszähler misst den gesamten Solarstrom, der "
                               "Zweirichtungszähler Bezug und Einspeisung getrennt."),
@@ -450,7 +456,7 @@ QString Eigenverbrauchsregelung()
     const Micro price = 2000;
     s.Text(QPointF(Margin, 245), QStringLiteral("Was bringt eine kWh Solarstrom? (Inbetriebnahme 2011, Anteil bis 30 %)"),
            {SmallSize + 3, true, Navy});
-    const double left = 420, perCent = 30, h = 90;
+    const double left = 420, perCent = 27, h = 90;
     auto bar = [&](double x, double y, Micro rate, const QString& fill, const QString& label) {
         const double w = rate / 100.0 * perCent;
         s.Box(x, y, w, h, fill, {}, 4);
@@ -465,8 +471,8 @@ QString Eigenverbrauchsregelung()
     const double savedEnd = bar(bonusEnd + 4, 420, price, Orange, QStringLiteral("%1 ct gesparter Strompreis").arg(Ct(price)));
     s.Text(QPointF(savedEnd + 20, 480), QStringLiteral("= %1 ct").arg(Ct(bonus + price)), {36, true, Green});
     s.Bullets(QPointF(Margin, 620), Width - 2 * Margin,
-              {QStringLiteral("Vorteil je selbst verbrauchter kWh = Netto-Strompreis − %1 ct (Anteil bis 30 %) bzw. "
-                              "− %2 ct (über 30 %) – unabhängig vom Jahr der Inbetriebnahme.")
+              {QStringLiteral("Vorteil je selbst verbrauchter kWh = Netto-Strompreis − %1\u00a0ct (Anteil bis 30\u00a0%) "
+                              "bzw. −\u00a0%2\u00a0ct (über 30\u00a0%) – unabhängig vom Jahr der Inbetriebnahme.")
                    .arg(Ct(DeductionUnder30()), German.toString(DeductionOver30() / 100.0, 'f', 0)),
                QStringLiteral("Eigenverbrauch lohnt sich, sobald der Netto-Strompreis über %1 ct/kWh liegt.")
                    .arg(Ct(DeductionUnder30())),
