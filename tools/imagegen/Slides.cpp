@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineF>
 #include <QLocale>
 #include <QPolygonF>
 
@@ -228,13 +229,23 @@ QString PathOfGeometry(const QJsonObject& geometry, const MapProjection& project
     QString path;
     for (const QJsonValue& polygon : polygons)
         for (const QJsonValue& ring : polygon.toArray()) {
+            // Points closer than MinStep to the last one kept add nothing visible on a slide and
+            // only make the picture and the hand-out larger and slower.
+            constexpr double MinStep = 3;
             QChar command = QLatin1Char('M');
+            QPointF last;
+            int kept = 0;
             for (const QJsonValue& point : ring.toArray()) {
                 const QPointF p = project(point[0].toDouble(), point[1].toDouble());
+                if (kept > 0 && QLineF(last, p).length() < MinStep)
+                    continue;
                 path += QStringLiteral("%1%2 %3").arg(command).arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1);
                 command = QLatin1Char('L');
+                last = p;
+                ++kept;
             }
-            path += QLatin1Char('Z');
+            if (kept > 0)
+                path += QLatin1Char('Z');
         }
     return path;
 }
