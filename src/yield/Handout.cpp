@@ -87,7 +87,12 @@ QPointF FooterPosition(QSizeF page, bool portrait)
     return QPointF(6, page.height() - (portrait ? 5.8 : 6.8));
 }
 
-QPointF FooterLinePosition(QSizeF page) { return QPointF(1, page.height() - 6.8); }
+QPointF FooterLinePosition(QSizeF page, bool portrait, bool withFooter, double lineHeight)
+{
+    if (withFooter)
+        return QPointF(1, FooterPosition(page, portrait).y() - lineHeight);
+    return QPointF(1, page.height() - 6.8);
+}
 
 void Write(MPdfEngine& engine, const Content& content, const std::function<void(int)>& progress)
 {
@@ -109,7 +114,7 @@ void Write(MPdfEngine& engine, const Content& content, const std::function<void(
     if (!content.Logo.isNull())
         engine.StretchDraw(QRectF(w - 40, h - 10, 22.4, 8), content.Logo);
     UseTextFont(engine, HeaderFooterSize, FooterLineColour);
-    const QPointF line = FooterLinePosition(content.Page);
+    const QPointF line = FooterLinePosition(content.Page, content.Portrait, !content.Footer.isEmpty(), engine.TextHeight());
     engine.TextOut(line.x(), line.y(), QString::fromUtf8(MakerTexts::FooterLine));
 }
 

@@ -49,8 +49,9 @@ QRectF CoverPictureArea(QSizeF page, QSize picture);
 QPointF HeaderPosition();
 QPointF FooterPosition(QSizeF page, bool portrait);
 // Where the maker's footer line on the last page starts: at the header's left edge, so its first
-// letter is not cut off by the page edge.
-QPointF FooterLinePosition(QSizeF page);
+// letter is not cut off by the page edge, and 6.8 mm above the bottom; when the page also carries
+// a footer text, one line of `lineHeight` above that footer, so the two do not overprint.
+QPointF FooterLinePosition(QSizeF page, bool portrait, bool withFooter, double lineHeight);
 
 struct Content {
     QSizeF Page;

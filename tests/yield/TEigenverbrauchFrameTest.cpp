@@ -336,11 +336,24 @@ TEST_F(SlidesFrame, TheHandoutPlacesCoverTextsSlidesHeaderFooterLogoAndFooterLin
         ASSERT_EQ(last.size(), 3u);
         EXPECT_EQ(last[2].text, QString::fromUtf8(MakerTexts::FooterLine));
         EXPECT_EQ(last[2].font.Color, 3937300);
-        EXPECT_NEAR(last[2].points[0].y(), page.height() - 6.8, 1e-9);
+        EXPECT_EQ(last[2].font.Size, 12);
+        EXPECT_GE(last[2].points[0].x(), 0) << "its first letter on the page";
+        EXPECT_LT(last[2].points[0].y(), last[1].points[0].y()) << "above the footer text, not over it";
         const auto logo = OnPage(pdf.CallsOf(MRecordingPdfEngine::Op::StretchDraw), pages);
         ASSERT_EQ(logo.size(), 1u);
         ExpectRect(logo[0].rect, QRectF(page.width() - 40, page.height() - 10, 22.4, 8), "logo");
     }
+}
+
+TEST_F(SlidesFrame, WithoutAFooterTheMakersLineSitsAtTheBottom)
+{
+    TEigenverbrauchFrame& frame = Open();
+    MRecordingPdfEngine& pdf = Record();
+    frame.BitBtnPDFErstellungClick();
+    const auto texts = pdf.CallsOf(MRecordingPdfEngine::Op::TextOut);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back().text, QString::fromUtf8(MakerTexts::FooterLine));
+    EXPECT_EQ(texts.back().points[0], QPointF(1, 297 - 6.8));
 }
 
 TEST_F(SlidesFrame, SlidesFillTheirRectanglesInPrintOrder)
