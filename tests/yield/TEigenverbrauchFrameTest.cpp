@@ -488,6 +488,30 @@ TEST_F(SlidesFrame, SlidePicturesAreSizedToTheirPage)
     }
 }
 
+TEST(Handout, ReportsTheProgressStepsInOrder)
+{
+    const struct {
+        bool portrait, introduction;
+        std::vector<int> steps;
+    } cases[] = {
+        {true, true, {20, 30, 34, 38, 30, 50, 60, 75}},
+        {true, false, {20, 30, 50, 60, 75}},
+        {false, true, {20, 30, 32, 34, 36, 38, 39, 40, 44, 50, 60, 65, 68, 75}},
+        {false, false, {20, 40, 44, 50, 60, 65, 68, 75}},
+    };
+    for (const auto& c : cases) {
+        MRecordingPdfEngine engine;
+        engine.BeginDoc();
+        Handout::Content content;
+        content.Page = c.portrait ? QSizeF(210, 297) : QSizeF(297, 210);
+        content.Portrait = c.portrait;
+        content.WithIntroduction = c.introduction;
+        std::vector<int> steps;
+        Handout::Write(engine, content, [&](int value) { steps.push_back(value); });
+        EXPECT_EQ(steps, c.steps) << c.portrait << c.introduction;
+    }
+}
+
 TEST(Slides, EveryPictureKeepsTheDesign)
 {
     // 16:10; the title is the tab caption, at least 5 % of the height; no text below 3 %.
