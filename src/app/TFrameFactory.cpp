@@ -6,12 +6,12 @@
 #include "app/TOverviewFrame.h"
 #include "paper/TPapierHausFrame.h"
 #include "roofplan/TDachplanung2DFrame.h"
+#include "yield/TEigenverbrauchFrame.h"
 #include "yield/TErtragFrame.h"
 
 namespace {
 // Modules whose frames are not built yet: a page that says so instead of a blank one.
 constexpr MPendingModule PendingModules[] = {
-    {1620, "Darstellung der Eigenverbrauchsregelung", "Darstellung der Eigenverbrauchsregelung", "Eigenverbrauch", "eigenverbrauch"},
     {4400, "Branchenbuch", "Unternehmen der regenerativen Energietechnik im Branchenbuch", "Solaradressen", "geo"},
     {4450, "Landkarte", "Geographische Informationen", "Solaradressen", "geo"},
     {6100, "Adressverwaltung", "Verwaltung eigener Adressen", "Solaradressen", "geo"},
@@ -39,6 +39,8 @@ TBaseFrame* TFrameFactory::CreateFrame(int frameId)
         return AdoptFrame(new TDachplanung2DFrame(body), frameId);
     case YieldFrameId:
         return AdoptFrame(new TErtragFrame(body), frameId);
+    case SelfConsumptionFrameId:
+        return AdoptFrame(new TEigenverbrauchFrame(body), frameId);
     case HelpFrameId:
         return AdoptFrame(new THelpFrame(body), frameId);
     default:

@@ -17,6 +17,7 @@
 #include "platform/MImageControl.h"
 #include "platform/MNumberField.h"
 #include "platform/PictureFile.h"
+#include "shell/PageSizeList.h"
 #include "platform/MUpDown.h"
 #include "shell/MRoofPlannerContract.h"
 #include "shell/TBaseFrameFactory.h"
@@ -184,26 +185,12 @@ void TPapierHausFrame::ConnectControls()
 
 void TPapierHausFrame::FillPageSizeList()
 {
-    QComboBox* list = Ui->ComboBoxSeitenformat;
-    const int index = list->currentIndex();
-    const QSignalBlocker blocker(list);
-    list->clear();
-    const QStringList texts = PageSizeTexts(Family);
-    for (int i = 0; i < texts.size(); ++i) {
-        // The dashes between the sizes are a separator line that cannot be chosen; it keeps its
-        // place, so the stored indexes of the entries after it keep their meaning.
-        if (texts[i].count(QLatin1Char('-')) == texts[i].size())
-            list->insertSeparator(i);
-        else
-            list->addItem(texts[i]);
-    }
-    list->setCurrentIndex(std::max(index, 0));
+    ::FillPageSizeList(Ui->ComboBoxSeitenformat, Family);
 }
 
 void TPapierHausFrame::SelectPageSize(int index)
 {
-    // An index outside the list selects nothing, which the page size treats as the base sheet.
-    Ui->ComboBoxSeitenformat->setCurrentIndex(index == PageSizeSeparatorIndex ? PageSizeBaseSheetIndex : index);
+    SelectPageSizeEntry(Ui->ComboBoxSeitenformat, index);
     ComputePageSize();
 }
 

@@ -14,6 +14,7 @@
 #include <QSizeF>
 #include <QString>
 
+class MSvgPicture;
 class QImage;
 
 // Pen, brush and font are the canvas's (MPen, MBrush, MFont), so that a representation sets the
@@ -96,6 +97,9 @@ public:
 
     // The picture stretched over the rectangle, upright whichever order its corners come in.
     virtual void StretchDraw(const QRectF& rectMm, const QImage& image) = 0;
+    // The vector picture fitted into the rectangle (aspect ratio kept, centred), drawn as vectors
+    // with its texts as text, so the page stays sharp and small.
+    virtual void DrawSvg(const QRectF& rectMm, const MSvgPicture& picture) = 0;
 
     // The Qt font for the current font state, sized in points.
     QFont QtFont() const;

@@ -1,5 +1,7 @@
 #include "platform/MQtPdfEngine.h"
 
+#include "platform/MSvgPicture.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -254,6 +256,15 @@ void MQtPdfEngine::StretchDraw(const QRectF& rectMm, const QImage& image)
         || target.isEmpty() || !PreparePage())
         return;
     m_painter.drawImage(ToDevice(target), image);
+}
+
+void MQtPdfEngine::DrawSvg(const QRectF& rectMm, const MSvgPicture& picture)
+{
+    const QRectF target = rectMm.normalized();
+    if (picture.IsEmpty() || !AllFinite({target.x(), target.y(), target.width(), target.height()})
+        || target.isEmpty() || !PreparePage())
+        return;
+    picture.Paint(m_painter, ToDevice(target));
 }
 
 QPointF MQtPdfEngine::ToDevice(const QPointF& mm)

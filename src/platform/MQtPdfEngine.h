@@ -31,6 +31,7 @@ public:
     void Line(double x1, double y1, double x2, double y2) override;
     void TextOut(double x, double y, const QString& text) override;
     void StretchDraw(const QRectF& rectMm, const QImage& image) override;
+    void DrawSvg(const QRectF& rectMm, const MSvgPicture& picture) override;
 
 private:
     // Opens the current page on first use: the painter for the first page, a writer page for

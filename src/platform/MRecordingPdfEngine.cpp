@@ -1,5 +1,7 @@
 #include "platform/MRecordingPdfEngine.h"
 
+#include "platform/MSvgPicture.h"
+
 #include <QImage>
 #include <QStringList>
 #include <utility>
@@ -81,6 +83,13 @@ void MRecordingPdfEngine::StretchDraw(const QRectF& rectMm, const QImage& image)
     Call& call = Record(Op::StretchDraw, {rectMm.topLeft(), rectMm.bottomRight()});
     call.rect = rectMm;
     call.imageSize = image.size();
+}
+
+void MRecordingPdfEngine::DrawSvg(const QRectF& rectMm, const MSvgPicture& picture)
+{
+    Call& call = Record(Op::DrawSvg, {rectMm.topLeft(), rectMm.bottomRight()}, picture.TextList().join(QLatin1Char('\n')));
+    call.rect = rectMm;
+    call.imageSize = picture.Size().toSize();
 }
 
 std::vector<MRecordingPdfEngine::Call> MRecordingPdfEngine::CallsOf(Op op) const

@@ -12,7 +12,7 @@ class MRecordingPdfEngine : public MPdfEngine {
 public:
     enum class Op {
         BeginDoc, NewPage, EndDoc, AbortDoc,
-        Rectangle, Ellipse, Polygon, Polyline, Line, TextOut, StretchDraw
+        Rectangle, Ellipse, Polygon, Polyline, Line, TextOut, StretchDraw, DrawSvg
     };
 
     struct Call {
@@ -20,8 +20,8 @@ public:
         int page = 0;            // 1 for the first page, 0 outside a document
         QSizeF pageSize;         // page size in effect
         QList<QPointF> points;   // corners, vertices, line ends or the text's top-left
-        QRectF rect;             // StretchDraw target as given (corners not reordered)
-        QString text;
+        QRectF rect;             // StretchDraw or DrawSvg target as given (corners not reordered)
+        QString text;            // for DrawSvg the picture's texts, one per line
         QSize imageSize;         // StretchDraw picture in pixels
         MFont font;
         MPen pen;
@@ -41,6 +41,7 @@ public:
     void Line(double x1, double y1, double x2, double y2) override;
     void TextOut(double x, double y, const QString& text) override;
     void StretchDraw(const QRectF& rectMm, const QImage& image) override;
+    void DrawSvg(const QRectF& rectMm, const MSvgPicture& picture) override;
 
     // Makes the following BeginDoc calls fail, as when the file cannot be opened.
     void SetBeginDocFails(bool fails) { m_beginDocFails = fails; }

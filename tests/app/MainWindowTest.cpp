@@ -10,6 +10,7 @@
 #include "shell/TBaseFrame.h"
 #include "support/TestDialogs.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
@@ -152,7 +153,6 @@ TEST(MainWindow, ModulesNotBuiltYetShowAPageThatTheyAreBeingPrepared)
         const char* Caption;
         const char* Module;
     } cases[] = {
-        {"SpeedButtonEigenverbrauch", "Tavrino - Darstellung der Eigenverbrauchsregelung", "Eigenverbrauch"},
         {"", "Tavrino - Landkarte", "Solaradressen"},
     };
     for (const auto& c : cases) {
@@ -177,7 +177,7 @@ TEST(MainWindow, ModulesNotBuiltYetShowAPageThatTheyAreBeingPrepared)
                 pressed << button->objectName();
         EXPECT_EQ(pressed, *c.Button ? QStringList{c.Button} : QStringList{}) << c.Caption;
     }
-    EXPECT_EQ(window.FrameFactory()->History().size(), 6) << "overview, one module, the three address frames and the map again";
+    EXPECT_EQ(window.FrameFactory()->History().size(), 5) << "overview, the three address frames and the map again";
 }
 
 // The yield calculation opens from the tool bar and the menu, and offers Edit -> Kopieren.
@@ -201,6 +201,35 @@ TEST(MainWindow, TheYieldModuleOpensAndCopiesItsCalculation)
         if (action->text() == "PV-&Ertragsrechnung")
             action->trigger();
     EXPECT_EQ(window.windowTitle(), "Tavrino - PV-Ertragsberechnung");
+}
+
+// The self-consumption slides open from the tool bar, the menu and the start page's button, and
+// printing writes their hand-out.
+TEST(MainWindow, TheSelfConsumptionSlidesOpenFromToolBarMenuAndStartPage)
+{
+    TMainForm1 window;
+    window.resize(1366, 768);
+    window.show();
+    TFrameFactory& factory = *window.FrameFactory();
+    const std::function<void()> ways[] = {
+        [&] { window.findChild<QToolButton*>("SpeedButtonEigenverbrauch")->click(); },
+        [&] {
+            for (QAction* action : window.findChildren<QAction*>())
+                if (action->text() == "Eigen&verbrauch")
+                    action->trigger();
+        },
+        [&] { factory.FindFrame(1100)->findChild<QAbstractButton*>("SpeedButtonEigenverbrauch")->click(); },
+    };
+    for (const auto& open : ways) {
+        ASSERT_TRUE(factory.ShowFrame(1100));
+        open();
+        EXPECT_EQ(window.windowTitle(), "Tavrino - Darstellung der Eigenverbrauchsregelung");
+        ASSERT_NE(factory.CurrentFrame(), nullptr);
+        EXPECT_EQ(factory.CurrentFrame()->objectName(), "EigenverbrauchFrame");
+        EXPECT_EQ(factory.CurrentFrame()->findChild<QLabel*>("LabelModulInVorbereitung"), nullptr);
+    }
+    window.UpdateActions();
+    EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButtonEigenverbrauch")->isChecked());
 }
 
 TEST(MainWindow, KnownModulesAndTheHistory)

@@ -98,6 +98,26 @@ inline std::vector<QSizeF> PageSizesPt(const QString& pdf, int pageCount)
     return sizes;
 }
 
+// Size of one page in millimetres.
+inline QSizeF PageSizeMm(const QString& pdf, int page)
+{
+    const ToolResult result = RunTool(QStringLiteral("pdfinfo"),
+                                      {QStringLiteral("-f"), QString::number(page),
+                                       QStringLiteral("-l"), QString::number(page), pdf});
+    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+    static const QRegularExpression sizePattern(QStringLiteral(R"(size:\s+([\d.]+) x ([\d.]+) pts)"));
+    const auto match = sizePattern.match(result.output);
+    return QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) * MmPerPoint;
+}
+
+// The text of the whole document as pdftotext writes it.
+inline QString DocumentText(const QString& pdf)
+{
+    const ToolResult result = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+    return result.output;
+}
+
 inline int PageCount(const QString& pdf)
 {
     const ToolResult result = RunTool(QStringLiteral("pdfinfo"), {pdf});
@@ -107,12 +127,12 @@ inline int PageCount(const QString& pdf)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-inline QImage RenderPage(const QString& pdf, int page)
+inline QImage RenderPage(const QString& pdf, int page, int dpi = int(RenderDpi))
 {
     const QString prefix = pdf + QStringLiteral("-render");
     const ToolResult result = RunTool(
         QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(RenderDpi),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
          QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
          QStringLiteral("-singlefile"), pdf, prefix});
     EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();

@@ -8,6 +8,7 @@
 #include "Raster.h"
 #include "RoofTiles.h"
 #include "ShapeSketches.h"
+#include "Slides.h"
 #include "WallTextures.h"
 #include "paper/WallStructureTable.h"
 #include "resources/ImageLibraryTable.h"
@@ -27,14 +28,14 @@ constexpr int BannerWidth = 400;
 constexpr int BannerHeight = 40;
 } // namespace
 
-AssetWriter::AssetWriter(const QString& assetsFolder)
-    : m_root(assetsFolder)
+AssetWriter::AssetWriter(const QString& assetsFolder, const QString& dataFolder)
+    : m_root(assetsFolder), m_data(dataFolder)
 {
 }
 
 bool AssetWriter::WriteAll()
 {
-    for (const char* folder : {"library", "banners", "icons/toolbar", "walls", "roofplan", "sketches"})
+    for (const char* folder : {"library", "banners", "icons/toolbar", "walls", "roofplan", "sketches", "slides"})
         if (!m_root.mkpath(QString::fromLatin1(folder)))
             m_problems << QStringLiteral("Ordner nicht angelegt: %1").arg(PathOf(QString::fromLatin1(folder)));
     WriteLibrary();
@@ -43,6 +44,7 @@ bool AssetWriter::WriteAll()
     WriteWallTextures();
     WriteRoofPlanPictures();
     WriteSketches();
+    WriteSlides();
     CheckLibraryTable();
     return m_problems.isEmpty();
 }
@@ -103,6 +105,16 @@ void AssetWriter::WriteSketches()
 {
     for (const NamedSvg& sketch : ShapeSketches())
         SaveSvg(QStringLiteral("sketches/") + sketch.FileName, sketch.Svg);
+}
+
+void AssetWriter::WriteSlides()
+{
+    const auto slides = PresentationSlides(m_data.filePath(QStringLiteral("germany-outline.geojson")),
+                                           m_data.filePath(QStringLiteral("germany-states.geojson")));
+    for (const SlideFile& slide : slides)
+        SaveSvg(QStringLiteral("slides/") + slide.FileName, slide.Svg);
+    for (const SlideFile& icon : OrientationIcons())
+        SaveSvg(QStringLiteral("slides/") + icon.FileName, icon.Svg);
 }
 
 void AssetWriter::CheckLibraryTable()

@@ -10,7 +10,8 @@
 
 class AssetWriter {
 public:
-    explicit AssetWriter(const QString& assetsFolder);
+    // `dataFolder` holds the raw geographic data (the outline of Germany for the irradiation slide).
+    AssetWriter(const QString& assetsFolder, const QString& dataFolder);
 
     // False when any file could not be written; Problems() then says which.
     bool WriteAll();
@@ -24,6 +25,8 @@ private:
     void WriteRoofPlanPictures();
     // The shape sketches of the area property frame.
     void WriteSketches();
+    // The slides of the self-consumption presentation and its orientation icons.
+    void WriteSlides();
     void CheckLibraryTable();
 
     void SaveSvg(const QString& relativePath, const QString& svg);
@@ -31,5 +34,6 @@ private:
     QString PathOf(const QString& relativePath) const;
 
     QDir m_root;
+    QDir m_data;
     QStringList m_problems;
 };
