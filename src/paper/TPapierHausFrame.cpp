@@ -194,6 +194,11 @@ void TPapierHausFrame::SelectPageSize(int index)
     ComputePageSize();
 }
 
+int TPapierHausFrame::PageSizeIndex() const
+{
+    return Ui->ComboBoxSeitenformat->currentIndex();
+}
+
 // --- Frame contract.
 
 void TPapierHausFrame::BeforeDestroy()

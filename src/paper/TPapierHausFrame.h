@@ -120,6 +120,7 @@ private:
     void FillPageSizeList();
     // Selects a stored page-size index; the separator shows the base sheet it stands for.
     void SelectPageSize(int index);
+    int PageSizeIndex() const;
     void DetailSpinClicked(PapierHaus::Detail detail);
     void DoorCountClicked(int wall);
     void UpdateNetExtent();

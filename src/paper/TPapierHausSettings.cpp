@@ -10,6 +10,7 @@
 #include "paper/TPapierHausForm.h"
 #include "plant/TGraphic3DFrame.h"
 #include "platform/MUpDown.h"
+#include "shell/PageSizeList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +43,8 @@ struct TPapierHausFrame::StoredTables {
     template <class T>
     using Access = Stored::Accessor<F, T>;
 
-    static const std::array<Entry, 3> Page;
+    static const std::array<Entry, 2> PageSize;
+    static const std::array<Entry, 1> Orientation;
     static const std::array<Entry, 13> House;
     static const std::array<Entry, ColourCount> ColourValues;
     static const std::array<Entry, DetailCount> DetailValues;
@@ -165,19 +167,11 @@ struct TPapierHausFrame::StoredTables {
     static constexpr Access<bool> ShowElementsOf() { return WallSwitchOf<Wall, &MWallSideControls::ShowElements>(); }
 };
 
-const std::array<TPapierHausFrame::StoredTables::Entry, 3> TPapierHausFrame::StoredTables::Page = {{
-    // The family decides which list the index points into.
-    {"Seitenformattyp",
-     Access<QString>{[](const F& f) { return f.Family == MPageFamily::NorthAmerican ? PageFamilyNorthAmerican : PageFamilyEuropean; },
-                     [](F& f, QString name) {
-                         f.Family = PageFamilyOf(name);
-                         f.FillPageSizeList();
-                     }},
-     PageFamilyEuropeanName, Stored::Direction::LoadOnly},
-    {"Seitenformat",
-     Access<int>{[](const F& f) { return f.Ui->ComboBoxSeitenformat->currentIndex(); },
-                 [](F& f, int index) { f.SelectPageSize(index); }},
-     PageSizeBaseSheetIndex},
+// The family decides which list the index points into.
+const std::array<TPapierHausFrame::StoredTables::Entry, 2> TPapierHausFrame::StoredTables::PageSize =
+    PageSizeRows<F, &F::Family, &F::FillPageSizeList, &F::SelectPageSize, &F::PageSizeIndex>();
+
+const std::array<TPapierHausFrame::StoredTables::Entry, 1> TPapierHausFrame::StoredTables::Orientation = {{
     {"Seitenausrichtung",
      Access<bool>{[](const F& f) { return f.Portrait; },
                   [](F& f, bool portrait) {
@@ -254,14 +248,14 @@ const std::array<TPapierHausFrame::StoredTables::Entry, 27> TPapierHausFrame::St
 
 void TPapierHausFrame::ApplyStartValues()
 {
-    Stored::ApplyDefaults(*this, StoredTables::Page, StoredTables::House, StoredTables::ColourValues,
+    Stored::ApplyDefaults(*this, StoredTables::PageSize, StoredTables::Orientation, StoredTables::House, StoredTables::ColourValues,
                           StoredTables::DetailValues, StoredTables::Walls);
 }
 
 void TPapierHausFrame::LoadHouseSettings()
 {
     MKremontaRegistry store;
-    Stored::LoadValues(store, Section, *this, StoredTables::Page, StoredTables::House, StoredTables::ColourValues,
+    Stored::LoadValues(store, Section, *this, StoredTables::PageSize, StoredTables::Orientation, StoredTables::House, StoredTables::ColourValues,
                        StoredTables::DetailValues, StoredTables::Walls);
 }
 
@@ -272,6 +266,6 @@ void TPapierHausFrame::SaveHouseSettings()
     House.FensterHoehe = Ui->DetailSpins[static_cast<std::size_t>(Detail::FensterHoehe)]->value();
     MKremontaRegistry store;
     // A failing write ends the save; what was written before it stays.
-    Stored::SaveValues(store, Section, *this, StoredTables::Page, StoredTables::House, StoredTables::ColourValues,
+    Stored::SaveValues(store, Section, *this, StoredTables::PageSize, StoredTables::Orientation, StoredTables::House, StoredTables::ColourValues,
                        StoredTables::DetailValues, StoredTables::Walls);
 }

@@ -53,25 +53,22 @@ struct TEigenverbrauchFrame::StoredTables {
                 [](F& f, QString text) { ((*f.Ui).*Edit)->setText(text); }};
     }
 
-    static const std::array<Entry, 13> Values;
+    static const std::array<Entry, 1> Presentation;
+    static const std::array<Entry, 2> PageSize;
+    static const std::array<Entry, 10> Values;
 };
 
-const std::array<TEigenverbrauchFrame::StoredTables::Entry, 13> TEigenverbrauchFrame::StoredTables::Values = {{
+const std::array<TEigenverbrauchFrame::StoredTables::Entry, 1> TEigenverbrauchFrame::StoredTables::Presentation = {{
     {"SolarPraesentation",
      Access<bool>{[](const F& f) { return f.Ui->CheckBoxSolarPraesentation->isChecked(); },
                   [](F& f, bool on) { f.Ui->CheckBoxSolarPraesentation->setChecked(on); }},
      true},
-    {"Seitenformattyp",
-     Access<QString>{[](const F& f) { return f.Family == MPageFamily::NorthAmerican ? PageFamilyNorthAmerican : PageFamilyEuropean; },
-                     [](F& f, QString name) {
-                         f.Family = PageFamilyOf(name);
-                         f.FillPageSizeList();
-                     }},
-     PageFamilyEuropeanName, Stored::Direction::LoadOnly},
-    {"Seitenformat",
-     Access<int>{[](const F& f) { return f.Ui->ComboBoxSeitenformat->currentIndex(); },
-                 [](F& f, int index) { f.SelectPageSize(index); }},
-     PageSizeBaseSheetIndex},
+}};
+
+const std::array<TEigenverbrauchFrame::StoredTables::Entry, 2> TEigenverbrauchFrame::StoredTables::PageSize =
+    PageSizeRows<F, &F::Family, &F::FillPageSizeList, &F::SelectPageSize, &F::PageSizeIndex>();
+
+const std::array<TEigenverbrauchFrame::StoredTables::Entry, 10> TEigenverbrauchFrame::StoredTables::Values = {{
     {"Seitenausrichtung", Access<bool>{[](const F& f) { return f.Portrait(); }, [](F& f, bool portrait) { f.SetPortrait(portrait); }},
      true},
     {"Randabstand",
@@ -105,7 +102,7 @@ void TEigenverbrauchFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, in
     Ui = std::make_unique<TEigenverbrauchForm>(*this);
     for (QWidget* hidden : {Ui->TabSheetErtragsrechnung, Ui->TabSheetBerechnungsweg})
         Ui->PageControlFolien->setTabVisible(Ui->PageControlFolien->indexOf(hidden), false);
-    Stored::ApplyDefaults(*this, StoredTables::Values);
+    Stored::ApplyDefaults(*this, StoredTables::Presentation, StoredTables::PageSize, StoredTables::Values);
     LoadSettings();
     ConnectControls();
     Initialised = true;
@@ -116,13 +113,13 @@ void TEigenverbrauchFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, in
 void TEigenverbrauchFrame::LoadSettings()
 {
     MKremontaRegistry store;
-    Stored::LoadValues(store, Section, *this, StoredTables::Values);
+    Stored::LoadValues(store, Section, *this, StoredTables::Presentation, StoredTables::PageSize, StoredTables::Values);
 }
 
 void TEigenverbrauchFrame::SaveSettings()
 {
     MKremontaRegistry store;
-    Stored::SaveValues(store, Section, *this, StoredTables::Values);
+    Stored::SaveValues(store, Section, *this, StoredTables::Presentation, StoredTables::PageSize, StoredTables::Values);
 }
 
 void TEigenverbrauchFrame::BeforeDestroy()
@@ -214,9 +211,11 @@ void TEigenverbrauchFrame::FillPageSizeList() { ::FillPageSizeList(Ui->ComboBoxS
 
 void TEigenverbrauchFrame::SelectPageSize(int index) { SelectPageSizeEntry(Ui->ComboBoxSeitenformat, index); }
 
+int TEigenverbrauchFrame::PageSizeIndex() const { return Ui->ComboBoxSeitenformat->currentIndex(); }
+
 QSizeF TEigenverbrauchFrame::PageSize() const
 {
-    return ComputePageSize(Ui->ComboBoxSeitenformat->currentIndex(), Family, Portrait());
+    return ComputePageSize(PageSizeIndex(), Family, Portrait());
 }
 
 void TEigenverbrauchFrame::SetMargin(int millimetres)

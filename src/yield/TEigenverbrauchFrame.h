@@ -54,6 +54,7 @@ private:
     void ConnectControls();
     void FillPageSizeList();
     void SelectPageSize(int index);
+    int PageSizeIndex() const;
     void SetPortrait(bool portrait);
     void SetMargin(int millimetres);
     void SetCoverFile(const QString& file);
