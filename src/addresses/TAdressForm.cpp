@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QLineEdit* NewEdit(QWidget* parent, const char* name)
 {
@@ -75,9 +77,9 @@ TAdressForm::TAdressForm(TBaseFrame& frame)
 
     SplitterMain->addWidget(ListViewAdressen);
     SplitterMain->addWidget(PageControl1);
-    // The list grows with the window; the edit page keeps the height its fields need.
-    SplitterMain->setStretchFactor(0, 1);
-    SplitterMain->setStretchFactor(1, 0);
+    // The eight entries fit the list; the pages take the rest, the nearby grid needs it most.
+    SplitterMain->setStretchFactor(0, 0);
+    SplitterMain->setStretchFactor(1, 1);
 }
 
 void TAdressForm::BuildList(QWidget* parent)
@@ -91,7 +93,6 @@ void TAdressForm::BuildList(QWidget* parent)
     ListViewAdressen->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListViewAdressen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListViewAdressen->setIconSize(QSize(16, 16));
-    ListViewAdressen->setMinimumHeight(120);
     ListViewAdressen->setColumnCount(int(ListColumns.size()));
     QStringList captions;
     for (const Column& column : ListColumns)
@@ -103,6 +104,9 @@ void TAdressForm::BuildList(QWidget* parent)
     header->setStretchLastSection(false);
     for (int i = 0; i < int(ListColumns.size()); ++i)
         ListViewAdressen->setColumnWidth(i, ListColumns[i].Width);
+    // Room for the header, the eight entries and the horizontal scroll bar.
+    const int rowHeight = std::max(ListViewAdressen->fontMetrics().height(), 16) + 4;
+    ListViewAdressen->setMinimumHeight(header->sizeHint().height() + 8 * rowHeight + 24);
 }
 
 QWidget* TAdressForm::BuildEditPage()

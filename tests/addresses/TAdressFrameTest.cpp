@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -79,6 +80,17 @@ QTreeWidgetItem& EntryOfSlot(TAdressFrame& frame, int slot)
     throw std::runtime_error("no such slot");
 }
 
+// The envelope of the sender; the other entries show a transparent picture of the same size.
+bool ShowsSenderIcon(const QTreeWidgetItem& entry)
+{
+    const QImage picture = entry.icon(0).pixmap(16, 16).toImage();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
 void Store(int slot, const QString& name, const QString& value)
 {
     MKremontaRegistry store;
@@ -106,7 +118,7 @@ TEST_F(AddressBook, AFreshAccountHasEightEmptyEntriesWithSlotFourAsSender)
         for (int column = 1; column < List(frame).columnCount(); ++column)
             EXPECT_EQ(entry.text(column), "") << slot << "/" << column;
         EXPECT_EQ(entry.isSelected(), slot == 4) << slot;
-        EXPECT_EQ(!entry.icon(0).isNull(), slot == 4) << "only the sender has the icon: " << slot;
+        EXPECT_EQ(ShowsSenderIcon(entry), slot == 4) << "only the sender has the icon: " << slot;
     }
     EXPECT_EQ(frame.SenderSlot(), 4);
     EXPECT_EQ(frame.Form().EditName1->text(), " -leer- ");
@@ -252,8 +264,8 @@ TEST_F(AddressBook, EditsGoToTheSelectedEntryOrWithoutSelectionToTheSender)
     List(frame).setCurrentItem(&EntryOfSlot(frame, 6));
     EXPECT_EQ(frame.Form().EditOrt->text(), "") << "the fields show the chosen entry";
     EXPECT_EQ(frame.SenderSlot(), 6) << "choosing an entry chooses the sender";
-    EXPECT_TRUE(EntryOfSlot(frame, 4).icon(0).isNull());
-    EXPECT_FALSE(EntryOfSlot(frame, 6).icon(0).isNull());
+    EXPECT_FALSE(ShowsSenderIcon(EntryOfSlot(frame, 4)));
+    EXPECT_TRUE(ShowsSenderIcon(EntryOfSlot(frame, 6)));
     frame.Form().EditOrt->setText(QStringLiteral("Cottbus"));
     EXPECT_EQ(EntryOfSlot(frame, 6).text(4), "Cottbus");
     EXPECT_EQ(EntryOfSlot(frame, 4).text(4), "Potsdam");
