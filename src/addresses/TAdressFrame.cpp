@@ -308,8 +308,10 @@ void TAdressFrame::MarkSender(QTreeWidgetItem* item)
 void TAdressFrame::FillEditFields(const QTreeWidgetItem& item)
 {
     const std::array<QLineEdit*, 14> edits = Ui->EditFields();
-    for (int index = 0; index < int(edits.size()); ++index)
+    for (int index = 0; index < int(edits.size()); ++index) {
         edits[std::size_t(index)]->setText(EntryText(item, index));
+        edits[std::size_t(index)]->setCursorPosition(0); // a long name shows its beginning
+    }
 }
 
 QTreeWidgetItem* TAdressFrame::EditTarget() const
@@ -350,6 +352,7 @@ void TAdressFrame::ListViewAdressenChange()
         for (const auto& [column, text] : cells)
             grid->setItem(row, column, new QTableWidgetItem(*text));
     }
+    Ui->FitGridColumns();
 }
 
 void TAdressFrame::ListViewAdressenColumnClick(int column)
