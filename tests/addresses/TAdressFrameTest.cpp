@@ -1,9 +1,13 @@
 // The own address book driven as the program drives it: created by a factory (alone, as when
 // the directory and the map are missing), its entries on a fresh account, on an unopenable store
-// and after a restart, the edit fields, sorting, the sender address and the link buttons.
+// and after a restart, the edit fields, sorting, the sender address and the link buttons; and
+// beside the directory and the map, the companies near the selected address.
 
 #include "addresses/TAdressForm.h"
 #include "addresses/TAdressFrame.h"
+#include "addresses/NearbyCompanies.h"
+#include "addresses/TAdressGeoFrame.h"
+#include "addresses/TBranchenbuchFrame.h"
 
 #include "common/MKremontaRegistry.h"
 #include "platform/MShell.h"
@@ -353,5 +357,75 @@ TEST_F(AddressBook, TheRememberedEntryIsTheFirstWhenTheStoredSenderDoesNotExist)
     List(frame).clearSelection();
     frame.SelectRememberedEntry();
     EXPECT_TRUE(EntryOfSlot(frame, 5).isSelected());
+}
+} // namespace
+
+namespace {
+// The program's order: the directory, the map, then the address book, which finds both.
+class AddressModuleFactory : public TBaseFrameFactory {
+public:
+    ~AddressModuleFactory() override { Shutdown(); }
+    TBaseFrame* CreateFrame(int frameId) override
+    {
+        switch (frameId) {
+        case TradeDirectoryFrameId:
+            return AdoptFrame(new TBranchenbuchFrame(BodyPanel()), frameId);
+        case AddressMapFrameId:
+            return AdoptFrame(new TAdressGeoFrame(BodyPanel()), frameId);
+        case AddressBookFrameId:
+            return AdoptFrame(new TAdressFrame(BodyPanel()), frameId);
+        default:
+            return nullptr;
+        }
+    }
+};
+
+// The postal codes in the nearby grid, in row order.
+QStringList NearbyCodes(const TAdressFrame& frame)
+{
+    QStringList codes;
+    const QTableWidget& grid = *frame.Form().StringGridAdressen;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        codes << grid.item(row, TAdressForm::GridPlz)->text();
+    return codes;
+}
+
+TEST(AddressBookWithDirectory, TheNearbyGridListsTheDirectoryCompaniesAroundTheSelectedPostalCode)
+{
+    Store(4, "Plz", "99084");
+    QWidget window;
+    window.resize(1024, 768);
+    AddressModuleFactory factory;
+    factory.Init(&window, nullptr);
+    for (int id : {TradeDirectoryFrameId, AddressMapFrameId, AddressBookFrameId})
+        ASSERT_NE(factory.CreateFrame(id), nullptr) << id;
+    auto& directory = *dynamic_cast<TBranchenbuchFrame*>(factory.FindFrame(TradeDirectoryFrameId));
+    auto& map = *dynamic_cast<TAdressGeoFrame*>(factory.FindFrame(AddressMapFrameId));
+    auto& frame = *dynamic_cast<TAdressFrame*>(factory.FindFrame(AddressBookFrameId));
+
+    // Expected: the directory's entries, in its order, within the pixel rule of the map.
+    auto expectedAround = [&](int code) {
+        QStringList codes;
+        const QPoint own(map.MapXOf(code), map.MapYOf(code));
+        for (const MAdresse* entry : directory.GetEntryList())
+            if (Nearby::IsNear(own, QPoint(map.MapXOf(entry->Plz.toInt()), map.MapYOf(entry->Plz.toInt()))))
+                codes << entry->Plz;
+        return codes;
+    };
+    const QStringList erfurt = NearbyCodes(frame);
+    EXPECT_FALSE(erfurt.isEmpty());
+    EXPECT_LT(erfurt.size(), directory.GetEntryList().size());
+    EXPECT_EQ(erfurt, expectedAround(99084));
+    const QTableWidget& grid = *frame.Form().StringGridAdressen;
+    EXPECT_FALSE(grid.item(0, TAdressForm::GridName1)->text().isEmpty());
+    EXPECT_FALSE(grid.item(0, TAdressForm::GridOrt)->text().isEmpty());
+
+    // Typing another postal code refills; text that is no postal code leaves the list.
+    frame.Form().EditPLZ->setText(QStringLiteral("20095"));
+    const QStringList hamburg = NearbyCodes(frame);
+    EXPECT_EQ(hamburg, expectedAround(20095));
+    EXPECT_NE(hamburg, erfurt);
+    frame.Form().EditPLZ->setText(QStringLiteral("20095 Hamburg"));
+    EXPECT_EQ(NearbyCodes(frame), hamburg);
 }
 } // namespace
