@@ -5,6 +5,7 @@
 #include "addresses/TAdressAuswahlDialog.h"
 #include "addresses/TAdressForm.h"
 #include "addresses/TAdressFrame.h"
+#include "addresses/AddressFrameFactories.h"
 
 #include "common/MKremontaRegistry.h"
 #include "platform/MAlignLayout.h"
@@ -28,17 +29,6 @@ QRect ScreenArea()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
-
-class AddressBookFactory : public TBaseFrameFactory {
-public:
-    ~AddressBookFactory() override { Shutdown(); }
-    TBaseFrame* CreateFrame(int frameId) override
-    {
-        if (frameId == AddressBookFrameId)
-            return AdoptFrame(new TAdressFrame(BodyPanel()), frameId);
-        return nullptr;
-    }
-};
 
 // What the test saw while the dialog was open.
 struct Seen {

@@ -5,6 +5,7 @@
 
 #include "addresses/TAdressForm.h"
 #include "addresses/TAdressFrame.h"
+#include "addresses/AddressFrameFactories.h"
 #include "addresses/NearbyCompanies.h"
 #include "addresses/TAdressGeoFrame.h"
 #include "addresses/TBranchenbuchFrame.h"
@@ -29,17 +30,6 @@
 #include <memory>
 
 namespace {
-class AddressBookFactory : public TBaseFrameFactory {
-public:
-    ~AddressBookFactory() override { Shutdown(); }
-    TBaseFrame* CreateFrame(int frameId) override
-    {
-        if (frameId == AddressBookFrameId)
-            return AdoptFrame(new TAdressFrame(BodyPanel()), frameId);
-        return nullptr;
-    }
-};
-
 class AddressBook : public ::testing::Test {
 protected:
     void SetUp() override
@@ -361,25 +351,6 @@ TEST_F(AddressBook, TheRememberedEntryIsTheFirstWhenTheStoredSenderDoesNotExist)
 } // namespace
 
 namespace {
-// The program's order: the directory, the map, then the address book, which finds both.
-class AddressModuleFactory : public TBaseFrameFactory {
-public:
-    ~AddressModuleFactory() override { Shutdown(); }
-    TBaseFrame* CreateFrame(int frameId) override
-    {
-        switch (frameId) {
-        case TradeDirectoryFrameId:
-            return AdoptFrame(new TBranchenbuchFrame(BodyPanel()), frameId);
-        case AddressMapFrameId:
-            return AdoptFrame(new TAdressGeoFrame(BodyPanel()), frameId);
-        case AddressBookFrameId:
-            return AdoptFrame(new TAdressFrame(BodyPanel()), frameId);
-        default:
-            return nullptr;
-        }
-    }
-};
-
 // The postal codes in the nearby grid, in row order.
 QStringList NearbyCodes(const TAdressFrame& frame)
 {
