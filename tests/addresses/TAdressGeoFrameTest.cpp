@@ -148,6 +148,7 @@ TEST_F(MapFrame, PickingARowMarksExactlyThatCompanyAndShowsItsLogo)
     EXPECT_EQ(logo->Tag(), 20003);
     EXPECT_EQ(logo->width(), 218) << "a wide logo keeps the full width";
     EXPECT_LE(logo->height(), 74);
+    EXPECT_TRUE(Map->Form().MemoAdresse->toPlainText().startsWith("Sonnenfeld\nStraße: "));
     grid->setCurrentCell(1, 4);
     EXPECT_FALSE(Entry(1).Marked);
     EXPECT_TRUE(Entry(2).Marked);

@@ -114,20 +114,26 @@ TEST_F(DirectoryFrame, DistancesUseTheStrictRadiusAndTheListingIncludesTheRadius
     }
 
     Directory->SetSortKey(TBranchenbuchFrame::SortByDistance);
-    QTableWidget grid;
-    Directory->SetupGrid(&grid);
-    Directory->FillGrid(&grid, 100);
-    ASSERT_EQ(grid.rowCount(), 3) << "the entry exactly 100 km away is listed";
+    QTableWidget* grid = Directory->Form().StringGridAdressen;
+    Directory->FillGrid(grid, 100);
+    ASSERT_EQ(grid->rowCount(), 3) << "the entry exactly 100 km away is listed";
     const QList<int> rows = {4, 1, 2};
     for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(TBranchenbuchFrame::EntryOfRow(&grid, row)->ID, rows[row]);
+        EXPECT_EQ(TBranchenbuchFrame::EntryOfRow(grid, row)->ID, rows[row]);
     EXPECT_EQ(Directory->Form().LabelAdressanzahl->text(), "Anzahl der Adressen: 3");
 
-    Directory->FillGrid(&grid, 0);
-    EXPECT_EQ(grid.rowCount(), 4) << "radius 0 lists everything";
+    Directory->FillGrid(grid, 0);
+    EXPECT_EQ(grid->rowCount(), 4) << "radius 0 lists everything";
     EXPECT_EQ(Directory->Form().LabelAdressanzahl->text(), "Anzahl der Adressen: 4");
-    EXPECT_EQ(TBranchenbuchFrame::EntryOfRow(&grid, 4), nullptr);
-    EXPECT_EQ(TBranchenbuchFrame::EntryOfRow(&grid, -1), nullptr);
+    EXPECT_EQ(TBranchenbuchFrame::EntryOfRow(grid, 4), nullptr);
+    EXPECT_EQ(TBranchenbuchFrame::EntryOfRow(grid, -1), nullptr);
+
+    // Another grid (the map's) gets its own rows; the directory's count stays with its list.
+    QTableWidget other;
+    Directory->SetupGrid(&other);
+    Directory->FillGrid(&other, 50);
+    EXPECT_EQ(other.rowCount(), 1);
+    EXPECT_EQ(Directory->Form().LabelAdressanzahl->text(), "Anzahl der Adressen: 4");
 }
 
 TEST_F(DirectoryFrame, FillGridPutsEveryFieldInItsColumn)
