@@ -142,6 +142,7 @@ TEST_F(AddressBook, AnUnopenableStoreGivesTheTestAddressesOfTheFirstSixSlots)
     // A file where the store's folder should be: no section can be opened.
     const QString folder = QFileInfo(MKremontaRegistry::DefaultDatabasePath()).absolutePath();
     ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath())); // also when this test runs alone
     {
         QFile blocker(folder);
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
