@@ -65,8 +65,10 @@ Tavrino plant kleine PV-Anlagen auf Hausdächern: 3D-Haus mit Papiermodell, Dach
 Anlagenleistung, Ertragsrechnung nach dem EEG, Folien zum Eigenverbrauch und Solaradressen.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core")
-# xdg-open shows the written PDFs and web pages; qt6-wayland gives native windows on Wayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+# xdg-open shows the written PDFs and web pages. Without qt6-wayland the program runs through
+# XWayland on a Wayland desktop, which works; the package only suggests it, as it brings Qt Quick.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
