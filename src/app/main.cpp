@@ -53,6 +53,9 @@ int main(int argc, char** argv)
     MGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrino"));
     QApplication::setOrganizationName(QStringLiteral("Orbelk"));
+    // The name of the installed desktop entry (cmake/Install.cmake): the desktop then shows the
+    // window under that entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVRINO_APP_ID));
     QApplication::setApplicationVersion(TInterfaceFrame::GetVersion() + QLatin1Char('.') + TInterfaceFrame::GetSubVersion());
     const QStringList arguments = QApplication::arguments().mid(1);
     MDialogs::SetApplicationTitle(QStringLiteral("Tavrino - 2011"));
