@@ -6,6 +6,7 @@
 #include "addresses/TAdressFrame.h"
 #include "common/CommonFunctions.h"
 #include "common/DialogPosition.h"
+#include "platform/MDialogs.h"
 #include "platform/MPdfEngine.h"
 #include "platform/MWaitCursor.h"
 #include "resources/TInterfaceFrame.h"
@@ -227,4 +228,14 @@ void TAnschreibenDialog::done(int result)
     QDialog::done(result);
     if (result == QDialog::Accepted)
         WriteLetterPdf();
+}
+
+void WriteLetter(const MAdresse* recipient, TAdressFrame* addressFrame, TInterfaceFrame* resources, QWidget* parent)
+{
+    const MAdresse* sender = addressFrame ? addressFrame->GetSenderAddress() : nullptr;
+    // On the heap: a window closed while the letter is open takes the letter with it.
+    QPointer<TAnschreibenDialog> letter = new TAnschreibenDialog(parent);
+    letter->SetupLetter(sender, recipient, addressFrame, resources);
+    MDialogs::Instance().ExecModal(*letter);
+    delete letter;
 }

@@ -73,3 +73,8 @@ private:
     QPointer<TAdressFrame> AddressFrame;
     QPointer<TInterfaceFrame> Resources;
 };
+
+// The letter to `recipient` as the card and the map write it: the sender is the address book's
+// sender address (an empty sender when there is no address book), the dialog is shown modally
+// and freed afterwards.
+void WriteLetter(const MAdresse* recipient, TAdressFrame* addressFrame, TInterfaceFrame* resources, QWidget* parent);

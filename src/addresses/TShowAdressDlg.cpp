@@ -243,13 +243,7 @@ void TShowAdressDlg::ShowLogo()
 
 void TShowAdressDlg::OpenLetter()
 {
-    // Without the address book (frame 6100 not created) the letter starts with an empty sender.
-    const MAdresse* sender = AddressFrame ? AddressFrame->GetSenderAddress() : nullptr;
-    // On the heap: closing the program while the letter is open destroys it with the card.
-    QPointer<TAnschreibenDialog> letter = new TAnschreibenDialog(this);
-    letter->SetupLetter(sender, &Shown, AddressFrame, Resources);
-    letter->exec();
-    delete letter;
+    WriteLetter(&Shown, AddressFrame, Resources, this);
 }
 
 void TShowAdressDlg::BitBtnOKClick()
