@@ -1,7 +1,7 @@
 #pragma once
 // One address: a company of the trade directory, an entry of the own address book, the sender
 // or the recipient of a letter. A plain record; a new one has all numbers 0, both flags false and
-// all texts empty. The numeric columns of a directory record (see DirectoryRecords.h) land in
+// all texts empty. The numeric columns of a directory record (see DirectoryRecord.h) land in
 // ID … Column7, MapX and MapY.
 
 #include <QString>

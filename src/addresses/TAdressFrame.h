@@ -86,5 +86,4 @@ private:
     TAdressGeoFrame* MapFrame = nullptr;
     QTreeWidgetItem* SenderItem = nullptr;
     std::unique_ptr<MAdresse> SenderAddress;
-    bool FillingEdits = false;
 };
