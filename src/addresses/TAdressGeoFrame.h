@@ -8,6 +8,8 @@
 #include "common/StoredValues.h"
 #include "shell/TBaseFrame.h"
 
+#include <QImage>
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -54,9 +56,13 @@ public:
     void SortButtonClick(int sortKey);
     void PaintBox1MouseDown(const QPoint& position);
     void BitBtnAdressdialogClick();
+    // The location typed in the address book: a whole number becomes StandortPlz and the radius
+    // is applied; any other text gets the conversion message and the location stays.
+    void ApplyEnteredLocation(const QString& postalCode);
     void InternetlinkClick();
     void BitBtnOnlineEintragClick();
     void ShowSwitchClick();
+    void StringGridAdressenContextMenu(const QPoint& position);
 
     // The values of the section "AdressGeo", in the order they are read and written.
     static const std::array<Stored::Value<TAdressGeoFrame>, 5> StoredKeys;
@@ -70,10 +76,13 @@ private:
     // A letter to `entry` from the sender of the address book (comes with the letters).
     void WriteLetterTo(MAdresse* entry);
 
+    // The directory, created hidden when it does not exist yet; nullptr without a factory.
     TBranchenbuchFrame* Directory() const;
     MAdresse* CurrentEntry() const;
     void ShowLogo(const MAdresse* entry);
     void UpdateCaption();
+    // Selects the grid row of `entry` without picking it.
+    void SelectRowOf(const MAdresse* entry);
     void PanelMainResize();
     void ConnectControls();
     void LoadSettings();
@@ -82,6 +91,11 @@ private:
     std::unique_ptr<TAdressGeoForm> Ui;
     bool Loaded = false;
     PostalCodeTable PostalCodes;
+    QImage MapPicture;
+    // Companies hit by the last click on the map, drawn in red until the map shows anew.
+    QList<int> HitIds;
+    // Set while the frame moves the grid's selection itself.
+    bool SelectingRow = false;
     int StandortPlz = DefaultStandortPlz;
     int RadiusKm = DefaultRadiusKm;
 };

@@ -13,4 +13,6 @@ inline constexpr char PartnerSite[] = "https://www.solarpartner.example/";
 inline constexpr char MobileAppPage[] = "https://www.orbelk.example/app/";
 // The EEG tariff table the yield calculation updates from (an installer may host its own).
 inline constexpr char TariffUpdatePage[] = "https://www.orbelk.example/Tavrino/eeg_aktualisierung_2011.php";
+// Where a company books its entry in the trade directory.
+inline constexpr char DirectoryEntryPage[] = "https://www.orbelk.example/branchenbuch/adresseintragneu.php";
 } // namespace WebAddresses
