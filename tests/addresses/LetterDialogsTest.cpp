@@ -22,6 +22,7 @@
 #include "support/PopplerTools.h"
 #include "support/TestDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
@@ -30,9 +31,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -89,6 +92,20 @@ protected:
     QStringList PdfsWritten()
     {
         return QDir(Resources.TempFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    }
+
+    // The address selection runs its own modal loop: `answer` looks at it once it is open and
+    // returns how it ends.
+    static void WhenChooserOpens(std::function<int(TAdressAuswahlDialog&)> answer)
+    {
+        QTimer::singleShot(0, [answer] {
+            auto* chooser = qobject_cast<TAdressAuswahlDialog*>(QApplication::activeModalWidget());
+            if (!chooser) {
+                ADD_FAILURE() << "no address selection open";
+                return;
+            }
+            chooser->done(answer(*chooser));
+        });
     }
 
     TInterfaceFrame Resources;
@@ -288,8 +305,7 @@ TEST_F(LetterDialogs, SenderAndRecipientComeFromTheAddressBookWhichIsGivenBack)
         EXPECT_EQ(letter.Sender().Name1, "Solarhaus Erfurt") << "the address book's sender";
         EXPECT_TRUE(letter.ButtonAbsender->isEnabled());
         // "Empfänger ändern", cancelled: nothing changes.
-        TestDialogs().ModalAnswers.push_back([](QDialog& chooser) {
-            auto& selection = dynamic_cast<TAdressAuswahlDialog&>(chooser);
+        WhenChooserOpens([](TAdressAuswahlDialog& selection) {
             EXPECT_EQ(selection.LabelPrompt->text(), TAnschreibenDialog::RecipientPrompt);
             return int(QDialog::Rejected);
         });
@@ -297,10 +313,10 @@ TEST_F(LetterDialogs, SenderAndRecipientComeFromTheAddressBookWhichIsGivenBack)
         EXPECT_EQ(letter.Recipient().Name1, "Müller & Sohn");
         EXPECT_EQ(book.parentWidget(), home);
         // "Absender ändern", another entry typed in the hosted book and confirmed.
-        TestDialogs().ModalAnswers.push_back([&](QDialog& chooser) {
-            auto& selection = dynamic_cast<TAdressAuswahlDialog&>(chooser);
+        WhenChooserOpens([&](TAdressAuswahlDialog& selection) {
             EXPECT_EQ(selection.LabelPrompt->text(), TAnschreibenDialog::SenderPrompt);
-            EXPECT_TRUE(book.isVisibleTo(&chooser));
+            EXPECT_TRUE(selection.isAncestorOf(&book));
+            EXPECT_TRUE(book.isVisible());
             book.Form().EditName1->setText(QStringLiteral("Sonnenbüro Weimar"));
             return int(QDialog::Accepted);
         });
@@ -309,14 +325,14 @@ TEST_F(LetterDialogs, SenderAndRecipientComeFromTheAddressBookWhichIsGivenBack)
         EXPECT_EQ(letter.Page->SenderLines().first(), "Sonnenbüro Weimar") << "the preview follows";
         EXPECT_EQ(book.parentWidget(), home) << "the address book is given back";
         // "Empfänger ändern", confirmed: the book's current entry becomes the recipient.
-        TestDialogs().ModalAnswers.push_back([](QDialog&) { return int(QDialog::Accepted); });
+        WhenChooserOpens([](TAdressAuswahlDialog&) { return int(QDialog::Accepted); });
         letter.ButtonEmpfaenger->click();
         EXPECT_EQ(letter.Recipient().Name1, "Sonnenbüro Weimar");
         EXPECT_EQ(letter.Recipient().Ort, "Erfurt");
         return int(QDialog::Rejected);
     });
     WriteLetter(&company, &book, &Resources, &Window);
-    EXPECT_EQ(TestDialogs().ModalDialogsShown, 4);
+    EXPECT_EQ(TestDialogs().ModalDialogsShown, 1);
     EXPECT_EQ(book.parentWidget(), home);
 }
 
