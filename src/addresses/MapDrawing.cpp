@@ -55,6 +55,8 @@ void DrawLocation(QPainter& painter, QPoint location, int radiusKm, int penWidth
 void DrawCompanies(QPainter& painter, const QList<MAdresse*>& entries)
 {
     painter.save();
+    // Squares and the cross sit on whole pixels: crisp, not blurred.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (const MAdresse* entry : entries) {
         if (!entry->InRadius)
             continue;
@@ -66,9 +68,11 @@ void DrawCompanies(QPainter& painter, const QList<MAdresse*>& entries)
         painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(entry->MapX, entry->MapY - CrossArm, entry->MapX, entry->MapY + CrossArm);
         painter.drawLine(entry->MapX - CrossArm, entry->MapY, entry->MapX + CrossArm, entry->MapY);
+        painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(Qt::blue, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QPoint(entry->MapX, entry->MapY), MarkRadius, MarkRadius);
+        painter.setRenderHint(QPainter::Antialiasing, false);
     }
     painter.restore();
 }
@@ -76,6 +80,7 @@ void DrawCompanies(QPainter& painter, const QList<MAdresse*>& entries)
 void DrawHit(QPainter& painter, const MAdresse& entry)
 {
     painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::red, 3));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(SquareAround(entry));

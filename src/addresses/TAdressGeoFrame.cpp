@@ -39,6 +39,13 @@
 namespace {
 const QString Section = QStringLiteral("AdressGeo");
 
+// The lines of a company in the address box beside the logo.
+QStringList AddressLines(const MAdresse& entry)
+{
+    return {entry.Name1, QStringLiteral("Straße: ") + entry.Strasse,
+            QStringLiteral("PLZ: ") + entry.Plz + QStringLiteral(" ") + entry.Ort, QStringLiteral("Email: ") + entry.EMail};
+}
+
 // Percent of the control panel's width per grid column; ≤ 0 hides the column.
 const std::array<int, 17> MapColumnWidths = {1, 0, 0, 0, 28, 18, 0, 13, 9, 14, 12, 0, 0, 0, 0, -1, -1};
 
@@ -288,6 +295,9 @@ void TAdressGeoFrame::StringGridAdressenClick()
     for (MAdresse* entry : directory->GetEntryList())
         entry->Marked = entry->ID == picked->ID;
     ShowLogo(picked);
+    // The address box shows the company picked, not one clicked on the map before.
+    Ui->MemoAdresse->setPlainText(AddressLines(*picked).join(QLatin1Char('\n')));
+    Ui->MemoAdresse->show();
     HitIds.clear();
     Ui->PaintBox1->update();
     UpdateCaption();
@@ -362,9 +372,7 @@ void TAdressGeoFrame::PaintBox1MouseDown(const QPoint& position)
         if (std::abs(entry->MapX - position.x()) >= HitTolerance || std::abs(entry->MapY - position.y()) >= HitTolerance)
             continue;
         HitIds.append(entry->ID);
-        lines << entry->Name1 << QStringLiteral("Straße: ") + entry->Strasse
-              << QStringLiteral("PLZ: ") + entry->Plz + QStringLiteral(" ") + entry->Ort
-              << QStringLiteral("Email: ") + entry->EMail;
+        lines << AddressLines(*entry);
         ShowLogo(entry);
         lastHit = entry;
     }

@@ -15,6 +15,7 @@
 #include "shell/TBaseFrameFactory.h"
 
 #include <QHeaderView>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -76,6 +77,7 @@ void TBranchenbuchFrame::InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int 
     connect(grid, &QTableWidget::currentCellChanged, this, [this](int row) { StringGridAdressenCurrentChanged(row); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int row) { StringGridAdressenDblClick(row); });
     connect(Ui->BitBtnGeo, &QPushButton::clicked, this, [this] { BitBtnGeoClick(); });
+    Ui->PanelList->installEventFilter(this);
 
     LoadRecords(BuiltInDirectoryRecords());
 }
@@ -223,7 +225,9 @@ void TBranchenbuchFrame::FillGrid(QTableWidget* grid, int radiusKm)
             grid->setRowHeight(row, LogoRowHeight);
         ++row;
     }
-    Ui->LabelAdressanzahl->setText(Format(QStringLiteral("Anzahl der Adressen: %d"), {row}));
+    // The count stands above the directory's own list; the map's shorter list must not change it.
+    if (ownGrid)
+        Ui->LabelAdressanzahl->setText(Format(QStringLiteral("Anzahl der Adressen: %d"), {row}));
 }
 
 QString TBranchenbuchFrame::CategoryText(int bits)
@@ -242,11 +246,12 @@ MAdresse* TBranchenbuchFrame::EntryOfRow(const QTableWidget* grid, int row)
     return DirectoryCellDelegate::EntryOf(grid->model()->index(row, 0));
 }
 
-void TBranchenbuchFrame::FrameResize()
+bool TBranchenbuchFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    TBaseFrame::FrameResize();
-    if (Ui)
+    // The columns follow the list panel's width once its layout has given it one.
+    if (Ui && watched == Ui->PanelList && event->type() == QEvent::Resize)
         PanelListResize(Ui->StringGridAdressen);
+    return TBaseFrame::eventFilter(watched, event);
 }
 
 // --- Handlers.

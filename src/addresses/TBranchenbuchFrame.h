@@ -58,7 +58,7 @@ public:
     // Header row, 12 columns, row height 16 of any string grid.
     void SetupGrid(QTableWidget* grid);
     // The entries with Distance ≤ radiusKm (≤ 0: every entry) in sort order into `grid`, each
-    // attached to column 0 of its row; shows the count in LabelAdressanzahl.
+    // attached to column 0 of its row; a grid of its own shows the count in LabelAdressanzahl.
     void FillGrid(QTableWidget* grid, int radiusKm);
     // Entries in current sort order, owned by the frame.
     const QList<MAdresse*>& GetEntryList() const { return Entries; }
@@ -80,7 +80,7 @@ public:
     void BitBtnGeoClick();
 
 protected:
-    void FrameResize() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SortEntries();

@@ -1,22 +1,15 @@
 #include "app/TFrameFactory.h"
 
+#include "addresses/TAdressFrame.h"
+#include "addresses/TAdressGeoFrame.h"
+#include "addresses/TBranchenbuchFrame.h"
 #include "app/THelpFrame.h"
 #include "app/TKremontaProduktFrame.h"
-#include "app/TModulePlaceholderFrame.h"
 #include "app/TOverviewFrame.h"
 #include "paper/TPapierHausFrame.h"
 #include "roofplan/TDachplanung2DFrame.h"
 #include "yield/TEigenverbrauchFrame.h"
 #include "yield/TErtragFrame.h"
-
-namespace {
-// Modules whose frames are not built yet: a page that says so instead of a blank one.
-constexpr MPendingModule PendingModules[] = {
-    {4400, "Branchenbuch", "Unternehmen der regenerativen Energietechnik im Branchenbuch", "Solaradressen", "geo"},
-    {4450, "Landkarte", "Geographische Informationen", "Solaradressen", "geo"},
-    {6100, "Adressverwaltung", "Verwaltung eigener Adressen", "Solaradressen", "geo"},
-};
-} // namespace
 
 TFrameFactory::~TFrameFactory()
 {
@@ -41,12 +34,15 @@ TBaseFrame* TFrameFactory::CreateFrame(int frameId)
         return AdoptFrame(new TErtragFrame(body), frameId);
     case SelfConsumptionFrameId:
         return AdoptFrame(new TEigenverbrauchFrame(body), frameId);
+    case TradeDirectoryFrameId:
+        return AdoptFrame(new TBranchenbuchFrame(body), frameId);
+    case AddressMapFrameId:
+        return AdoptFrame(new TAdressGeoFrame(body), frameId);
+    case AddressBookFrameId:
+        return AdoptFrame(new TAdressFrame(body), frameId);
     case HelpFrameId:
         return AdoptFrame(new THelpFrame(body), frameId);
     default:
-        for (const MPendingModule& module : PendingModules)
-            if (module.FrameId == frameId)
-                return AdoptFrame(new TModulePlaceholderFrame(body, module), frameId);
         return nullptr;
     }
 }

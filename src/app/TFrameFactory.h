@@ -1,7 +1,6 @@
 #pragma once
-// The one place that knows every module frame: maps frame IDs to frame classes. Modules that are
-// not part of the program yet get a placeholder page; other IDs have no class, so showing them
-// does nothing.
+// The one place that knows every module frame: maps frame IDs to frame classes. Other IDs have no
+// class, so showing them does nothing.
 
 #include "shell/TBaseFrameFactory.h"
 

@@ -142,41 +142,29 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"OtherFile", "project.krx", "", ""}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.Name); });
 
-// Until a module is built, its button and menu item show a page that says so, under the
-// module's own caption and with its button pressed.
-TEST(MainWindow, ModulesNotBuiltYetShowAPageThatTheyAreBeingPrepared)
+// "Solar&adressen" creates the directory, the map and the address book in that order and ends on
+// the map, with the map's caption and no tool button pressed.
+TEST(MainWindow, SolarAddressesOpenTheMapOfGermany)
 {
     TMainForm1 window;
     window.show();
-    const struct {
-        const char* Button;   // "" for the menu's "Solar&adressen"
-        const char* Caption;
-        const char* Module;
-    } cases[] = {
-        {"", "Tavrino - Landkarte", "Solaradressen"},
-    };
-    for (const auto& c : cases) {
-        if (*c.Button) {
-            window.findChild<QToolButton*>(c.Button)->click();
-        } else {
-            for (QAction* action : window.findChildren<QAction*>())
-                if (action->text() == "Solar&adressen")
-                    action->trigger();
-        }
-        EXPECT_EQ(window.windowTitle(), c.Caption);
-        TBaseFrame* page = window.FrameFactory()->CurrentFrame();
-        ASSERT_NE(page, nullptr) << c.Caption;
-        auto* note = page->findChild<QLabel*>("LabelModulInVorbereitung");
-        ASSERT_NE(note, nullptr) << c.Caption;
-        EXPECT_TRUE(note->isVisible()) << c.Caption;
-        EXPECT_TRUE(note->text().contains(c.Module)) << c.Caption;
-        EXPECT_TRUE(note->text().contains("vorbereitet")) << c.Caption;
-        QStringList pressed;
-        for (QToolButton* button : window.findChildren<QToolButton*>())
-            if (button->isChecked() && button->isVisible())
-                pressed << button->objectName();
-        EXPECT_EQ(pressed, *c.Button ? QStringList{c.Button} : QStringList{}) << c.Caption;
-    }
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == "Solar&adressen")
+            action->trigger();
+    EXPECT_EQ(window.windowTitle(), "Tavrino - Landkarte");
+    TBaseFrame* page = window.FrameFactory()->CurrentFrame();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->FrameId(), AddressMapFrameId);
+    EXPECT_TRUE(page->isVisible());
+    QList<int> created;
+    for (int i = 0; i < window.FrameFactory()->FrameCount(); ++i)
+        created << window.FrameFactory()->FrameAt(i)->FrameId();
+    EXPECT_EQ(created, (QList<int>{OverviewFrameId, TradeDirectoryFrameId, AddressMapFrameId, AddressBookFrameId}));
+    QStringList pressed;
+    for (QToolButton* button : window.findChildren<QToolButton*>())
+        if (button->isChecked() && button->isVisible())
+            pressed << button->objectName();
+    EXPECT_EQ(pressed, QStringList{});
     EXPECT_EQ(window.FrameFactory()->History().size(), 5) << "overview, the three address frames and the map again";
 }
 
