@@ -52,7 +52,7 @@ protected:
 
 private:
     QPointF At(double xMm, double yMm) const;
-    QFont FontOf(int points, bool bold = false, bool italic = false, int minimumPixels = 5) const;
+    QFont FontOf(int points, bool bold = false, bool italic = false, int minimumPixels = 7) const;
     void PlaceFields();
 
     QStringList Sender;

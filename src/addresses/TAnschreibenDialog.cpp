@@ -54,6 +54,23 @@ TAnschreibenDialog::TAnschreibenDialog(QWidget* parent)
     BuildControls();
     LoadSettings();
     RestoreDialogPosition(*this, Section, LetterSettings::DefaultLeft, LetterSettings::DefaultTop);
+    KeepOnScreen();
+}
+
+void TAnschreibenDialog::KeepOnScreen()
+{
+    // The dialog is nearly as high as the screen: from the stored place it could hang over the
+    // bottom edge and hide its buttons.
+    const QScreen* screen = QGuiApplication::screenAt(pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect space = screen->availableGeometry();
+    constexpr int TitleBar = 40;
+    const int left = std::clamp(x(), space.left(), std::max(space.left(), space.right() - width()));
+    const int top = std::clamp(y(), space.top(), std::max(space.top(), space.bottom() - height() - TitleBar));
+    move(left, top);
 }
 
 TAnschreibenDialog::~TAnschreibenDialog()

@@ -61,6 +61,7 @@ public:
 
 private:
     void BuildControls();
+    void KeepOnScreen();
     void LoadSettings();
     void SaveSettings() const;
     void ApplySwitches();

@@ -172,24 +172,30 @@ void TShowAdressDlg::BuildControls()
         label->setIndent(4);
         contacts->addWidget(label, row, 0);
         contacts->addWidget(value, row++, 1);
+        Captions.push_back({value, label});
     }
     contacts->addWidget(SpeedButtonEMail, row, 0);
     contacts->addWidget(LabelEMail, row++, 1);
     contacts->addWidget(SpeedButtonInternet, row, 0);
     contacts->addWidget(LabelInternet, row++, 1);
+    Captions.push_back({LabelEMail, SpeedButtonEMail});
+    Captions.push_back({LabelInternet, SpeedButtonInternet});
     contacts->setColumnStretch(1, 1);
     layout->addLayout(contacts);
 
     layout->addSpacing(6);
-    layout->addWidget(NewHeading(this, QStringLiteral("Info:")));
+    LabelInfo = NewHeading(this, QStringLiteral("Info:"));
+    layout->addWidget(LabelInfo);
     LabelBemerkung1 = NewLabel(this, "LabelBemerkung1", true);
     LabelBemerkung2 = NewLabel(this, "LabelBemerkung2", true);
     layout->addWidget(LabelBemerkung1);
     layout->addWidget(LabelBemerkung2);
     layout->addSpacing(6);
-    layout->addWidget(NewHeading(this, QStringLiteral("Tätigkeitsfelder:")));
+    QLabel* fields = NewHeading(this, QStringLiteral("Tätigkeitsfelder:"));
+    layout->addWidget(fields);
     LabelBranchen = NewLabel(this, "LabelBranchen", true);
     layout->addWidget(LabelBranchen);
+    Captions.push_back({LabelBranchen, fields});
     layout->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
@@ -217,18 +223,29 @@ void TShowAdressDlg::ShowAddress(const MAdresse* address, TInterfaceFrame* resou
     AddressFrame = addressFrame;
     // Plain-text labels show "&" as it is; there is no mnemonic to escape.
     LabelName1->setText(Shown.Name1);
-    LabelName2->setText(Shown.Name2);
-    LabelStrasse->setText(Shown.Strasse);
+    ShowLine(LabelName2, Shown.Name2);
+    ShowLine(LabelStrasse, Shown.Strasse);
     LabelOrt->setText(Shown.Plz + QLatin1Char(' ') + Shown.Ort);
-    LabelTel->setText(Shown.Tel);
-    LabelFax->setText(Shown.Fax);
-    LabelMobil->setText(Shown.Mobil);
-    LabelEMail->setText(Shown.EMail);
-    LabelInternet->setText(Shown.Internet);
-    LabelBemerkung1->setText(Shown.Bemerkung1);
-    LabelBemerkung2->setText(Shown.Bemerkung2);
-    LabelBranchen->setText(ActivityFieldsText(Shown.Branchen));
+    ShowLine(LabelTel, Shown.Tel);
+    ShowLine(LabelFax, Shown.Fax);
+    ShowLine(LabelMobil, Shown.Mobil);
+    ShowLine(LabelEMail, Shown.EMail);
+    ShowLine(LabelInternet, Shown.Internet);
+    ShowLine(LabelBemerkung1, Shown.Bemerkung1);
+    ShowLine(LabelBemerkung2, Shown.Bemerkung2);
+    LabelInfo->setVisible(!Shown.Bemerkung1.isEmpty() || !Shown.Bemerkung2.isEmpty());
+    ShowLine(LabelBranchen, ActivityFieldsText(Shown.Branchen));
     ShowLogo();
+    adjustSize();
+}
+
+void TShowAdressDlg::ShowLine(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+    for (const Captioned& row : Captions)
+        if (row.Value == label)
+            row.Caption->setVisible(!text.isEmpty());
 }
 
 void TShowAdressDlg::ShowLogo()

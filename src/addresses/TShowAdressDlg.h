@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
 class MImageControl;
 class QLabel;
 class QPushButton;
@@ -70,6 +72,15 @@ public:
 private:
     void BuildControls();
     void ShowLogo();
+    // Sets the label's text; an empty one is hidden with its caption, so the card has no gaps.
+    void ShowLine(QLabel* label, const QString& text);
+
+    struct Captioned {
+        QLabel* Value;
+        QWidget* Caption;
+    };
+    std::vector<Captioned> Captions;
+    QLabel* LabelInfo = nullptr;
 
     MAdresse Shown;
     QPointer<TInterfaceFrame> Resources;
