@@ -213,7 +213,7 @@ void TShowAdressDlg::BuildControls()
     buttons->addWidget(BitBtnOK);
     layout->addLayout(buttons);
 
-    setMinimumWidth(500);
+    setMinimumWidth(560);
 }
 
 void TShowAdressDlg::ShowAddress(const MAdresse* address, TInterfaceFrame* resources, TAdressFrame* addressFrame)
