@@ -49,10 +49,10 @@ LetterPage::LetterPage(QWidget* parent)
 
 void LetterPage::SetAddresses(const MAdresse& sender, const MAdresse& recipient)
 {
-    Sender = Letter::SenderBlockLines(sender);
+    Sender = Letter::AddressLines(sender);
     Contacts = Letter::ContactLines(sender);
     SenderLineText = Letter::SenderLineText(sender);
-    Recipient = Letter::RecipientLines(recipient);
+    Recipient = Letter::AddressLines(recipient);
     RecipientTop = Letter::RecipientFirstLineY(recipient);
     update();
 }

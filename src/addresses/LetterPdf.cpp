@@ -24,18 +24,13 @@ void RightAligned(MPdfEngine& engine, double y, const QString& text)
     engine.TextOut(engine.PageSize().width() - RightMargin - engine.TextWidth(text), y, text);
 }
 
-QString TownLine(const MAdresse& address)
-{
-    return address.Plz + QLatin1Char(' ') + address.Ort;
-}
-
 void DrawSenderBlock(MPdfEngine& engine, const MAdresse& sender)
 {
     UseFont(engine, SenderLabelSize, AccentColour, false, true);
     engine.TextOut(SenderLabelX, SenderLabelY, QStringLiteral("Absender:"));
     UseFont(engine, SenderSize, Black);
     double y = SenderTop;
-    for (const QString& line : SenderBlockLines(sender)) {
+    for (const QString& line : AddressLines(sender)) {
         RightAligned(engine, y, line);
         y += SenderLineStep;
     }
@@ -61,7 +56,7 @@ void DrawRecipient(MPdfEngine& engine, const MAdresse& recipient)
 {
     UseFont(engine, RecipientSize, Black);
     double y = RecipientFirstLineY(recipient);
-    for (const QString& line : RecipientLines(recipient)) {
+    for (const QString& line : AddressLines(recipient)) {
         engine.TextOut(Left, y, line);
         y += RecipientLineStep;
     }
@@ -74,12 +69,12 @@ QStringList DefaultBody()
             QStringLiteral("Mit freundlichen Grüßen")};
 }
 
-QStringList SenderBlockLines(const MAdresse& sender)
+QStringList AddressLines(const MAdresse& address)
 {
-    QStringList lines{sender.Name1};
-    if (!sender.Name2.isEmpty())
-        lines << sender.Name2;
-    lines << sender.Strasse << TownLine(sender);
+    QStringList lines{address.Name1};
+    if (!address.Name2.isEmpty())
+        lines << address.Name2;
+    lines << address.Strasse << address.Plz + QLatin1Char(' ') + address.Ort;
     return lines;
 }
 
@@ -98,15 +93,6 @@ QString SenderLineText(const MAdresse& sender)
 {
     const QString separator = QStringLiteral(" * ");
     return sender.Name1 + separator + sender.Strasse + separator + sender.Plz + separator + sender.Ort;
-}
-
-QStringList RecipientLines(const MAdresse& recipient)
-{
-    QStringList lines{recipient.Name1};
-    if (!recipient.Name2.isEmpty())
-        lines << recipient.Name2;
-    lines << recipient.Strasse << TownLine(recipient);
-    return lines;
 }
 
 double RecipientFirstLineY(const MAdresse& recipient)

@@ -76,10 +76,10 @@ struct Content {
 };
 
 // The lines of the preview and the PDF.
-QStringList SenderBlockLines(const MAdresse& sender);   // names, street, "Plz Ort"
+// Sender block and recipient: Name1, Name2 where given, street, "Plz Ort".
+QStringList AddressLines(const MAdresse& address);
 QStringList ContactLines(const MAdresse& sender);       // "Tel: …", "Fax: …", "E-Mail: …", "Internet: …" where given
 QString SenderLineText(const MAdresse& sender);         // "Name1 * Strasse * Plz * Ort"
-QStringList RecipientLines(const MAdresse& recipient);  // Name1, Name2 where given, street, "Plz Ort"
 // Where the recipient's first line goes.
 double RecipientFirstLineY(const MAdresse& recipient);
 

@@ -4,6 +4,8 @@
 // "Absender ändern"/"Empfänger ändern", the PDF written by "PDF Erstellen" and nothing by
 // "Abbrechen", and what the letter remembers.
 
+#include "LetterTestSupport.h"
+
 #include "addresses/LetterPage.h"
 #include "addresses/TAdressAuswahlDialog.h"
 #include "addresses/TAdressForm.h"
@@ -18,7 +20,6 @@
 #include "platform/MShell.h"
 #include "resources/SolarCompanies.h"
 #include "resources/TInterfaceFrame.h"
-#include "shell/TBaseFrameFactory.h"
 #include "support/PopplerTools.h"
 #include "support/TestDialogs.h"
 
@@ -39,17 +40,6 @@
 #include <memory>
 
 namespace {
-
-class AddressBookFactory : public TBaseFrameFactory {
-public:
-    ~AddressBookFactory() override { Shutdown(); }
-    TBaseFrame* CreateFrame(int frameId) override
-    {
-        if (frameId == AddressBookFrameId)
-            return AdoptFrame(new TAdressFrame(BodyPanel()), frameId);
-        return nullptr;
-    }
-};
 
 MAdresse Company()
 {
@@ -83,7 +73,7 @@ protected:
 
     TAdressFrame& OpenAddressBook()
     {
-        Factory = std::make_unique<AddressBookFactory>();
+        Factory = std::make_unique<FactoryWithAddressBook>();
         Factory->Init(&Window, &Resources);
         EXPECT_TRUE(Factory->ShowFrame(AddressBookFrameId));
         return *dynamic_cast<TAdressFrame*>(Factory->FindFrame(AddressBookFrameId));
@@ -110,7 +100,7 @@ protected:
 
     TInterfaceFrame Resources;
     QWidget Window;
-    std::unique_ptr<AddressBookFactory> Factory;
+    std::unique_ptr<FactoryWithAddressBook> Factory;
     QStringList Opened;
 };
 

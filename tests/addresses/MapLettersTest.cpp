@@ -2,7 +2,7 @@
 // picked company in the program's one card, the letter goes to the picked company from the
 // address book's sender, and without the address book from an empty sender.
 
-#include "AddressFramesFixture.h"
+#include "LetterTestSupport.h"
 
 #include "addresses/TAdressForm.h"
 #include "addresses/TAdressFrame.h"
@@ -21,16 +21,6 @@
 #include <functional>
 
 namespace {
-
-class FactoryWithAddressBook : public AddressFactory {
-public:
-    TBaseFrame* CreateFrame(int frameId) override
-    {
-        if (frameId == AddressBookFrameId)
-            return AdoptFrame(new TAdressFrame(BodyPanel()), frameId);
-        return AddressFactory::CreateFrame(frameId);
-    }
-};
 
 class MapLetters : public AddressFrames {
 protected:
