@@ -18,8 +18,8 @@ public:
 
     // Forgets every code.
     void Clear();
-    // Adds the records; a line that is not four fields of whole numbers with the code in
-    // 1 … 99999 and the region 1 … 16 is skipped. Returns the number of records taken.
+    // Adds the records; a line that is not four fields of non-negative whole numbers with the
+    // code in 1 … 99999 and the region 1 … 16 is skipped. Returns the number of records taken.
     int LoadRecords(const QStringList& lines);
 
     // The position of `code`; for an unknown code that of the nearest known one within ±200

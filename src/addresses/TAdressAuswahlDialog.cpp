@@ -7,8 +7,12 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 const QString PositionSection = QStringLiteral("AdressAuswahlDlg");
@@ -87,8 +91,25 @@ TAdressAuswahlDialog::TAdressAuswahlDialog(QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    resize(900, 560);
     RestoreDialogPosition(*this, PositionSection, DefaultLeft, DefaultTop);
+    FitOntoScreen();
+}
+
+void TAdressAuswahlDialog::FitOntoScreen()
+{
+    const QScreen* screen = QGuiApplication::screenAt(pos() + QPoint(40, 20));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect wanted(pos(), PreferredSize);
+    setGeometry(screen ? FitIntoArea(wanted, screen->availableGeometry()) : wanted);
+}
+
+QRect TAdressAuswahlDialog::FitIntoArea(const QRect& wanted, const QRect& area)
+{
+    const QSize size = wanted.size().boundedTo(area.size() - WindowFrameAllowance);
+    const int left = std::max(area.left(), std::min(wanted.left(), area.right() + 1 - WindowFrameAllowance.width() - size.width()));
+    const int top = std::max(area.top(), std::min(wanted.top(), area.bottom() + 1 - WindowFrameAllowance.height() - size.height()));
+    return {QPoint(left, top), size};
 }
 
 TAdressAuswahlDialog::~TAdressAuswahlDialog()

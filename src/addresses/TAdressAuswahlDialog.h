@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 
 class QLabel;
 class QVBoxLayout;
@@ -16,6 +18,14 @@ class TAdressAuswahlDialog : public QDialog {
 public:
     static constexpr int DefaultLeft = 220;
     static constexpr int DefaultTop = 120;
+    // Big enough for the address book with both of its pages.
+    static constexpr QSize PreferredSize{900, 560};
+    // The window frame around the dialog, which the dialog's own geometry does not include.
+    static constexpr QSize WindowFrameAllowance{16, 40};
+
+    // `wanted` moved and, where the area is too small, shrunk so that it and its window frame
+    // lie inside `area`: on a small screen the whole address book stays usable.
+    static QRect FitIntoArea(const QRect& wanted, const QRect& area);
 
     explicit TAdressAuswahlDialog(QWidget* parent = nullptr);
     ~TAdressAuswahlDialog() override;
@@ -32,6 +42,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void FitOntoScreen();
+
     QVBoxLayout* FrameLayout = nullptr;
     QPointer<TAdressFrame> Hosted;
 };

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpacerItem>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -16,12 +17,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QLineEdit* NewEdit(QWidget* parent, const char* name)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setMinimumWidth(180);
+    // On a wide screen a field longer than any address only spreads the form apart.
+    edit->setMaximumWidth(420);
     return edit;
 }
 
@@ -75,9 +80,9 @@ TAdressForm::TAdressForm(TBaseFrame& frame)
 
     SplitterMain->addWidget(ListViewAdressen);
     SplitterMain->addWidget(PageControl1);
-    // The list grows with the window; the edit page keeps the height its fields need.
-    SplitterMain->setStretchFactor(0, 1);
-    SplitterMain->setStretchFactor(1, 0);
+    // The eight entries fit the list; the pages take the rest, the nearby grid needs it most.
+    SplitterMain->setStretchFactor(0, 0);
+    SplitterMain->setStretchFactor(1, 1);
 }
 
 void TAdressForm::BuildList(QWidget* parent)
@@ -91,7 +96,6 @@ void TAdressForm::BuildList(QWidget* parent)
     ListViewAdressen->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListViewAdressen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListViewAdressen->setIconSize(QSize(16, 16));
-    ListViewAdressen->setMinimumHeight(120);
     ListViewAdressen->setColumnCount(int(ListColumns.size()));
     QStringList captions;
     for (const Column& column : ListColumns)
@@ -100,9 +104,12 @@ void TAdressForm::BuildList(QWidget* parent)
     QHeaderView* header = ListViewAdressen->header();
     header->setSectionsClickable(true);
     header->setSectionsMovable(false);
-    header->setStretchLastSection(false);
+    header->setStretchLastSection(true);
     for (int i = 0; i < int(ListColumns.size()); ++i)
         ListViewAdressen->setColumnWidth(i, ListColumns[i].Width);
+    // Room for the header, the eight entries and the horizontal scroll bar.
+    const int rowHeight = std::max(ListViewAdressen->fontMetrics().height(), 16) + 4;
+    ListViewAdressen->setMinimumHeight(header->sizeHint().height() + 8 * rowHeight + 24);
 }
 
 QWidget* TAdressForm::BuildEditPage()
@@ -168,6 +175,8 @@ QWidget* TAdressForm::BuildEditPage()
     grid->setColumnMinimumWidth(2, 24);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
+    // What the fields cannot take on a wide screen stays right of the form.
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 5);
     grid->setRowStretch(int(left.size()), 1);
 
     // Tab order: down the left column, then down the right one.
@@ -212,6 +221,16 @@ QWidget* TAdressForm::BuildNearbyPage()
     }
     layout->addWidget(StringGridAdressen, 1);
     return page;
+}
+
+void TAdressForm::FitGridColumns()
+{
+    for (int i = 0; i < int(GridColumns.size()); ++i)
+        if (GridColumns[i].Width > 0) {
+            StringGridAdressen->resizeColumnToContents(i);
+            if (StringGridAdressen->columnWidth(i) < GridColumns[i].Width)
+                StringGridAdressen->setColumnWidth(i, GridColumns[i].Width);
+        }
 }
 
 std::array<QLineEdit*, 14> TAdressForm::EditFields() const

@@ -39,6 +39,10 @@ public:
 
     explicit TAdressForm(TBaseFrame& frame);
 
+    // Widens the shown grid columns to their contents (never below their set widths), so that
+    // names and postal codes are not cut off.
+    void FitGridColumns();
+
     // The fourteen edit fields in the order they map onto an entry: EditName1 on the caption,
     // then sub-items 0 … 12.
     std::array<QLineEdit*, 14> EditFields() const;

@@ -111,6 +111,14 @@ QIcon SenderIcon()
     painter.drawPolyline(QPolygonF({QPointF(1.8, 4.0), QPointF(8.0, 9.0), QPointF(14.2, 4.0)}));
     return QIcon(picture);
 }
+
+// The other entries show an empty picture of the same size, so that all captions line up.
+QIcon NoIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    return QIcon(picture);
+}
 } // namespace
 
 const std::array<Stored::Value<MAdresse>, 16> TAdressFrame::SlotValues{{
@@ -212,6 +220,7 @@ void TAdressFrame::AppendEntry(int slot, const MAdresse& address)
 {
     auto* item = new QTreeWidgetItem(Ui->ListViewAdressen);
     item->setData(0, SlotRole, slot);
+    item->setIcon(0, NoIcon());
     for (int index = 0; index < EntryTextCount; ++index)
         SetEntryText(*item, index, address.*EntryField(index));
     if (slot == SenderIndex) {
@@ -290,7 +299,7 @@ void TAdressFrame::MarkSender(QTreeWidgetItem* item)
 {
     QTreeWidget* list = Ui->ListViewAdressen;
     for (int position = 0; position < list->topLevelItemCount(); ++position)
-        list->topLevelItem(position)->setIcon(0, QIcon());
+        list->topLevelItem(position)->setIcon(0, NoIcon());
     item->setIcon(0, SenderIcon());
     SenderItem = item;
     SenderIndex = SlotOf(*item);
@@ -299,8 +308,10 @@ void TAdressFrame::MarkSender(QTreeWidgetItem* item)
 void TAdressFrame::FillEditFields(const QTreeWidgetItem& item)
 {
     const std::array<QLineEdit*, 14> edits = Ui->EditFields();
-    for (int index = 0; index < int(edits.size()); ++index)
+    for (int index = 0; index < int(edits.size()); ++index) {
         edits[std::size_t(index)]->setText(EntryText(item, index));
+        edits[std::size_t(index)]->setCursorPosition(0); // a long name shows its beginning
+    }
 }
 
 QTreeWidgetItem* TAdressFrame::EditTarget() const
@@ -341,6 +352,7 @@ void TAdressFrame::ListViewAdressenChange()
         for (const auto& [column, text] : cells)
             grid->setItem(row, column, new QTableWidgetItem(*text));
     }
+    Ui->FitGridColumns();
 }
 
 void TAdressFrame::ListViewAdressenColumnClick(int column)

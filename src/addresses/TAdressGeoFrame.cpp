@@ -37,6 +37,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUrl>
+#include <vector>
 
 namespace {
 const QString Section = QStringLiteral("AdressGeo");
@@ -50,6 +51,8 @@ QStringList AddressLines(const MAdresse& entry)
 
 // Percent of the control panel's width per grid column; ≤ 0 hides the column.
 const std::array<int, 17> MapColumnWidths = {1, 0, 0, 0, 28, 18, 0, 13, 9, 14, 12, 0, 0, 0, 0, -1, -1};
+constexpr std::size_t NameColumn = 4;
+constexpr std::size_t PostalCodeColumn = 8;
 
 template <QCheckBox* TAdressGeoForm::*Box>
 constexpr Stored::Accessor<TAdressGeoFrame, bool> Checked()
@@ -474,8 +477,18 @@ void TAdressGeoFrame::PanelMainResize()
     QTableWidget* grid = ui.StringGridAdressen;
     grid->setColumnCount(int(MapColumnWidths.size()));
     const int available = inner - spacing - box->width() - 4 - grid->verticalScrollBar()->sizeHint().width();
+    std::vector<int> widths;
+    for (double share : MapColumnWidths)
+        widths.push_back(near(share / 100.0 * available));
+    // On a narrow page the postal code would be cut off; it takes what it needs from the name.
+    const int postalCodeWidth = grid->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 12;
+    const int missing = postalCodeWidth - widths[PostalCodeColumn];
+    if (missing > 0 && widths[NameColumn] - missing > postalCodeWidth) {
+        widths[PostalCodeColumn] += missing;
+        widths[NameColumn] -= missing;
+    }
     for (int column = 0; column < grid->columnCount(); ++column) {
-        const int columnWidth = near(MapColumnWidths[std::size_t(column)] / 100.0 * available);
+        const int columnWidth = widths[std::size_t(column)];
         grid->setColumnHidden(column, columnWidth <= 0);
         if (columnWidth > 0)
             grid->setColumnWidth(column, columnWidth);

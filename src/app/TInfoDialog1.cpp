@@ -190,7 +190,8 @@ void TInfoDialog1::BuildLinks()
     CreateLinkButton(this, "SpeedButtonApps", QStringLiteral("Orbelk Apps für Smartphones"), MobileAppPage, appHint)
         ->setGeometry(62, 281, 250, 22);
 
-    CreateSmallLabel(this, QStringLiteral("Postleitzahldaten © GeoNames (geonames.org), CC BY 4.0"),
+    // The attribution the postal data's licence asks for, word for word.
+    CreateSmallLabel(this, QStringLiteral("Postal code data © GeoNames (geonames.org), CC BY 4.0"),
                      QRect(16, 334, 356, 16));
     CreateSmallLabel(this, QStringLiteral("Karte: Natural Earth (gemeinfrei)"), QRect(16, 352, 356, 16));
 }

@@ -4,7 +4,7 @@
 // "Absender ändern"/"Empfänger ändern", the PDF written by "PDF Erstellen" and nothing by
 // "Abbrechen", and what the letter remembers.
 
-#include "LetterTestSupport.h"
+#include "AddressFrameFactories.h"
 
 #include "addresses/LetterPage.h"
 #include "addresses/TAdressAuswahlDialog.h"
@@ -73,7 +73,7 @@ protected:
 
     TAdressFrame& OpenAddressBook()
     {
-        Factory = std::make_unique<FactoryWithAddressBook>();
+        Factory = std::make_unique<AddressBookFactory>();
         Factory->Init(&Window, &Resources);
         EXPECT_TRUE(Factory->ShowFrame(AddressBookFrameId));
         return *dynamic_cast<TAdressFrame*>(Factory->FindFrame(AddressBookFrameId));
@@ -100,7 +100,7 @@ protected:
 
     TInterfaceFrame Resources;
     QWidget Window;
-    std::unique_ptr<FactoryWithAddressBook> Factory;
+    std::unique_ptr<AddressBookFactory> Factory;
     QStringList Opened;
 };
 

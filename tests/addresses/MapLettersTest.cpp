@@ -2,7 +2,8 @@
 // picked company in the program's one card, the letter goes to the picked company from the
 // address book's sender, and without the address book from an empty sender.
 
-#include "LetterTestSupport.h"
+#include "AddressFrameFactories.h"
+#include "AddressFramesFixture.h"
 
 #include "addresses/TAdressForm.h"
 #include "addresses/TAdressFrame.h"
@@ -38,13 +39,13 @@ protected:
     TAdressFrame& OpenWithAddressBook()
     {
         Factory.reset();
-        Factory = std::make_unique<FactoryWithAddressBook>();
-        Factory->Init(&Window, &Resources);
+        Modules = std::make_unique<AddressModuleFactory>();
+        Modules->Init(&Window, &Resources);
         for (int frameId : {TradeDirectoryFrameId, AddressMapFrameId, AddressBookFrameId, AddressMapFrameId})
-            Factory->ShowFrame(frameId);
-        Directory = dynamic_cast<TBranchenbuchFrame*>(Factory->FindFrame(TradeDirectoryFrameId));
-        Map = dynamic_cast<TAdressGeoFrame*>(Factory->FindFrame(AddressMapFrameId));
-        auto* book = dynamic_cast<TAdressFrame*>(Factory->FindFrame(AddressBookFrameId));
+            Modules->ShowFrame(frameId);
+        Directory = dynamic_cast<TBranchenbuchFrame*>(Modules->FindFrame(TradeDirectoryFrameId));
+        Map = dynamic_cast<TAdressGeoFrame*>(Modules->FindFrame(AddressMapFrameId));
+        auto* book = dynamic_cast<TAdressFrame*>(Modules->FindFrame(AddressBookFrameId));
         book->Form().EditName1->setText(QStringLiteral("Solarhaus Erfurt"));
         return *book;
     }
@@ -60,6 +61,8 @@ protected:
             return int(QDialog::Rejected);
         });
     }
+
+    std::unique_ptr<AddressModuleFactory> Modules;
 };
 
 TEST_F(MapLetters, EveryWayToTheCardShowsThePickedCompanyInTheOneCard)

@@ -5,12 +5,15 @@
 #include "addresses/TAdressAuswahlDialog.h"
 #include "addresses/TAdressForm.h"
 #include "addresses/TAdressFrame.h"
+#include "addresses/AddressFrameFactories.h"
 
 #include "common/MKremontaRegistry.h"
 #include "platform/MAlignLayout.h"
 #include "shell/TBaseFrameFactory.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,16 +25,10 @@
 #include <memory>
 
 namespace {
-class AddressBookFactory : public TBaseFrameFactory {
-public:
-    ~AddressBookFactory() override { Shutdown(); }
-    TBaseFrame* CreateFrame(int frameId) override
-    {
-        if (frameId == AddressBookFrameId)
-            return AdoptFrame(new TAdressFrame(BodyPanel()), frameId);
-        return nullptr;
-    }
-};
+QRect ScreenArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
 
 // What the test saw while the dialog was open.
 struct Seen {
@@ -115,8 +112,7 @@ TEST_F(AddressChoice, OkReturnsTrueWithTheChosenEntryAndPutsTheFrameBack)
     EXPECT_TRUE(Look.FrameInside);
     EXPECT_TRUE(Look.FrameVisible) << "the hosted frame shows even when it was hidden";
     EXPECT_EQ(Look.SelectedSlot, TAdressFrame::DefaultSenderSlot) << "the remembered entry";
-    EXPECT_GE(Look.Size.width(), 900);
-    EXPECT_GE(Look.Size.height(), 560);
+    EXPECT_EQ(Look.Size, TAdressAuswahlDialog::FitIntoArea(QRect(QPoint(220, 120), QSize(900, 560)), ScreenArea()).size());
     ExpectFrameBackInPlace(false);
     EXPECT_EQ(Frame->EnteredPostalCode(), "10435") << "the choice stays readable for the caller";
     EXPECT_EQ(Frame->SenderSlot(), 2);
@@ -144,17 +140,38 @@ TEST_F(AddressChoice, ThePositionIsReadOnCreationAndWrittenOnDestruction)
         MKremontaRegistry store;
         EXPECT_EQ(store.ReadInteger("AdressAuswahlDlg", "left", -1), -1);
     }
+    const QSize size = TAdressAuswahlDialog::PreferredSize;
     {
         TAdressAuswahlDialog dialog(&Window);
         EXPECT_EQ(dialog.windowTitle(), "Auswahl der Adresse");
-        EXPECT_EQ(dialog.pos(), QPoint(TAdressAuswahlDialog::DefaultLeft, TAdressAuswahlDialog::DefaultTop));
-        dialog.move(140, 90);
+        EXPECT_EQ(dialog.geometry(), TAdressAuswahlDialog::FitIntoArea(QRect(QPoint(220, 120), size), ScreenArea()));
+        dialog.move(14, 9);
     }
     MKremontaRegistry store;
-    EXPECT_EQ(store.ReadInteger("AdressAuswahlDlg", "left", -1), 140);
-    EXPECT_EQ(store.ReadInteger("AdressAuswahlDlg", "top", -1), 90);
+    EXPECT_EQ(store.ReadInteger("AdressAuswahlDlg", "left", -1), 14);
+    EXPECT_EQ(store.ReadInteger("AdressAuswahlDlg", "top", -1), 9);
     TAdressAuswahlDialog again(&Window);
-    EXPECT_EQ(again.pos(), QPoint(140, 90));
+    EXPECT_EQ(again.geometry(), TAdressAuswahlDialog::FitIntoArea(QRect(QPoint(14, 9), size), ScreenArea()));
+}
+
+TEST(AddressChoiceGeometry, TheDialogKeepsItsPlaceWhereItFitsAndMovesInOrShrinksWhereNot)
+{
+    const QSize size = TAdressAuswahlDialog::PreferredSize;
+    const struct {
+        QRect Area;
+        QPoint Wanted;
+        QRect Fitted;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, {220, 120}, {220, 120, 900, 560}},
+        {{0, 0, 1920, 1080}, {1500, 900}, {1004, 480, 900, 560}}, // moved in, frame included
+        {{0, 0, 1024, 768}, {220, 120}, {108, 120, 900, 560}},
+        {{0, 30, 1024, 738}, {220, 0}, {108, 30, 900, 560}},       // below a panel at the top
+        {{0, 0, 800, 600}, {220, 120}, {0, 0, 784, 560}},          // shrunk to the screen
+        {{1920, 0, 1280, 1024}, {2000, 100}, {2000, 100, 900, 560}}, // a second screen
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(TAdressAuswahlDialog::FitIntoArea(QRect(row.Wanted, size), row.Area), row.Fitted)
+            << row.Area.width() << "x" << row.Area.height() << " at " << row.Wanted.x() << "," << row.Wanted.y();
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 // The own address book driven as the program drives it: created by a factory (alone, as when
 // the directory and the map are missing), its entries on a fresh account, on an unopenable store
-// and after a restart, the edit fields, sorting, the sender address and the link buttons.
+// and after a restart, the edit fields, sorting, the sender address and the link buttons; and
+// beside the directory and the map, the companies near the selected address.
 
 #include "addresses/TAdressForm.h"
 #include "addresses/TAdressFrame.h"
+#include "addresses/AddressFrameFactories.h"
+#include "addresses/NearbyCompanies.h"
+#include "addresses/TAdressGeoFrame.h"
+#include "addresses/TBranchenbuchFrame.h"
 
 #include "common/MKremontaRegistry.h"
 #include "platform/MShell.h"
@@ -13,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -24,17 +30,6 @@
 #include <memory>
 
 namespace {
-class AddressBookFactory : public TBaseFrameFactory {
-public:
-    ~AddressBookFactory() override { Shutdown(); }
-    TBaseFrame* CreateFrame(int frameId) override
-    {
-        if (frameId == AddressBookFrameId)
-            return AdoptFrame(new TAdressFrame(BodyPanel()), frameId);
-        return nullptr;
-    }
-};
-
 class AddressBook : public ::testing::Test {
 protected:
     void SetUp() override
@@ -79,6 +74,17 @@ QTreeWidgetItem& EntryOfSlot(TAdressFrame& frame, int slot)
     throw std::runtime_error("no such slot");
 }
 
+// The envelope of the sender; the other entries show a transparent picture of the same size.
+bool ShowsSenderIcon(const QTreeWidgetItem& entry)
+{
+    const QImage picture = entry.icon(0).pixmap(16, 16).toImage();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
 void Store(int slot, const QString& name, const QString& value)
 {
     MKremontaRegistry store;
@@ -106,7 +112,7 @@ TEST_F(AddressBook, AFreshAccountHasEightEmptyEntriesWithSlotFourAsSender)
         for (int column = 1; column < List(frame).columnCount(); ++column)
             EXPECT_EQ(entry.text(column), "") << slot << "/" << column;
         EXPECT_EQ(entry.isSelected(), slot == 4) << slot;
-        EXPECT_EQ(!entry.icon(0).isNull(), slot == 4) << "only the sender has the icon: " << slot;
+        EXPECT_EQ(ShowsSenderIcon(entry), slot == 4) << "only the sender has the icon: " << slot;
     }
     EXPECT_EQ(frame.SenderSlot(), 4);
     EXPECT_EQ(frame.Form().EditName1->text(), " -leer- ");
@@ -136,6 +142,7 @@ TEST_F(AddressBook, AnUnopenableStoreGivesTheTestAddressesOfTheFirstSixSlots)
     // A file where the store's folder should be: no section can be opened.
     const QString folder = QFileInfo(MKremontaRegistry::DefaultDatabasePath()).absolutePath();
     ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath())); // also when this test runs alone
     {
         QFile blocker(folder);
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -252,8 +259,8 @@ TEST_F(AddressBook, EditsGoToTheSelectedEntryOrWithoutSelectionToTheSender)
     List(frame).setCurrentItem(&EntryOfSlot(frame, 6));
     EXPECT_EQ(frame.Form().EditOrt->text(), "") << "the fields show the chosen entry";
     EXPECT_EQ(frame.SenderSlot(), 6) << "choosing an entry chooses the sender";
-    EXPECT_TRUE(EntryOfSlot(frame, 4).icon(0).isNull());
-    EXPECT_FALSE(EntryOfSlot(frame, 6).icon(0).isNull());
+    EXPECT_FALSE(ShowsSenderIcon(EntryOfSlot(frame, 4)));
+    EXPECT_TRUE(ShowsSenderIcon(EntryOfSlot(frame, 6)));
     frame.Form().EditOrt->setText(QStringLiteral("Cottbus"));
     EXPECT_EQ(EntryOfSlot(frame, 6).text(4), "Cottbus");
     EXPECT_EQ(EntryOfSlot(frame, 4).text(4), "Potsdam");
@@ -341,5 +348,56 @@ TEST_F(AddressBook, TheRememberedEntryIsTheFirstWhenTheStoredSenderDoesNotExist)
     List(frame).clearSelection();
     frame.SelectRememberedEntry();
     EXPECT_TRUE(EntryOfSlot(frame, 5).isSelected());
+}
+} // namespace
+
+namespace {
+// The postal codes in the nearby grid, in row order.
+QStringList NearbyCodes(const TAdressFrame& frame)
+{
+    QStringList codes;
+    const QTableWidget& grid = *frame.Form().StringGridAdressen;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        codes << grid.item(row, TAdressForm::GridPlz)->text();
+    return codes;
+}
+
+TEST(AddressBookWithDirectory, TheNearbyGridListsTheDirectoryCompaniesAroundTheSelectedPostalCode)
+{
+    Store(4, "Plz", "99084");
+    QWidget window;
+    window.resize(1024, 768);
+    AddressModuleFactory factory;
+    factory.Init(&window, nullptr);
+    for (int id : {TradeDirectoryFrameId, AddressMapFrameId, AddressBookFrameId})
+        ASSERT_NE(factory.CreateFrame(id), nullptr) << id;
+    auto& directory = *dynamic_cast<TBranchenbuchFrame*>(factory.FindFrame(TradeDirectoryFrameId));
+    auto& map = *dynamic_cast<TAdressGeoFrame*>(factory.FindFrame(AddressMapFrameId));
+    auto& frame = *dynamic_cast<TAdressFrame*>(factory.FindFrame(AddressBookFrameId));
+
+    // Expected: the directory's entries, in its order, within the pixel rule of the map.
+    auto expectedAround = [&](int code) {
+        QStringList codes;
+        const QPoint own(map.MapXOf(code), map.MapYOf(code));
+        for (const MAdresse* entry : directory.GetEntryList())
+            if (Nearby::IsNear(own, QPoint(map.MapXOf(entry->Plz.toInt()), map.MapYOf(entry->Plz.toInt()))))
+                codes << entry->Plz;
+        return codes;
+    };
+    const QStringList erfurt = NearbyCodes(frame);
+    EXPECT_FALSE(erfurt.isEmpty());
+    EXPECT_LT(erfurt.size(), directory.GetEntryList().size());
+    EXPECT_EQ(erfurt, expectedAround(99084));
+    const QTableWidget& grid = *frame.Form().StringGridAdressen;
+    EXPECT_FALSE(grid.item(0, TAdressForm::GridName1)->text().isEmpty());
+    EXPECT_FALSE(grid.item(0, TAdressForm::GridOrt)->text().isEmpty());
+
+    // Typing another postal code refills; text that is no postal code leaves the list.
+    frame.Form().EditPLZ->setText(QStringLiteral("20095"));
+    const QStringList hamburg = NearbyCodes(frame);
+    EXPECT_EQ(hamburg, expectedAround(20095));
+    EXPECT_NE(hamburg, erfurt);
+    frame.Form().EditPLZ->setText(QStringLiteral("20095 Hamburg"));
+    EXPECT_EQ(NearbyCodes(frame), hamburg);
 }
 } // namespace

@@ -156,7 +156,7 @@ TEST(InfoDialog, NamesTheRulesAndTheDataLicences)
     QStringList texts;
     for (QLabel* label : dialog.findChildren<QLabel*>())
         texts << label->text();
-    for (const char* expected : {"Postleitzahldaten © GeoNames (geonames.org), CC BY 4.0",
+    for (const char* expected : {"Postal code data © GeoNames (geonames.org), CC BY 4.0",
                                  "Karte: Natural Earth (gemeinfrei)", "Orbelk Homepage:", "Orbelk E-Mail:"})
         EXPECT_TRUE(texts.contains(expected)) << expected;
     auto* product = dialog.findChild<QToolButton*>("SpeedButtonTavrino");
