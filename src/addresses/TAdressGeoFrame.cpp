@@ -6,7 +6,9 @@
 #include "addresses/TAdressAuswahlDialog.h"
 #include "addresses/TAdressFrame.h"
 #include "addresses/TAdressGeoForm.h"
+#include "addresses/TAnschreibenDialog.h"
 #include "addresses/TBranchenbuchFrame.h"
+#include "addresses/TShowAdressDlg.h"
 #include "common/EConvertError.h"
 #include "common/Format.h"
 #include "common/MKremontaRegistry.h"
@@ -128,28 +130,32 @@ void TAdressGeoFrame::ConnectControls()
     connect(ui.MenuInternetlink, &QAction::triggered, this, [this] { InternetlinkClick(); });
     connect(ui.BitBtnOnlineEintrag, &QPushButton::clicked, this, [this] { BitBtnOnlineEintragClick(); });
 
-    // The address card and the letter come with the letters; until then their controls stay off.
+    // The picked company's address card and the letter to it.
     connect(ui.BitBtnShowAdress, &QPushButton::clicked, this, [this] { ShowAddressCard(CurrentEntry()); });
     connect(ui.MenuAdressdetails, &QAction::triggered, this, [this] { ShowAddressCard(CurrentEntry()); });
     connect(ui.ImageAdressLogo, &MImageControl::Clicked, this, [this] { ShowAddressCard(CurrentEntry()); });
     connect(ui.StringGridAdressen, &QTableWidget::cellDoubleClicked, this, [this] { ShowAddressCard(CurrentEntry()); });
     connect(ui.BitBtnAnschreiben, &QPushButton::clicked, this, [this] { WriteLetterTo(CurrentEntry()); });
     connect(ui.MenuAnschreiben, &QAction::triggered, this, [this] { WriteLetterTo(CurrentEntry()); });
-    for (QWidget* control : {static_cast<QWidget*>(ui.BitBtnShowAdress), static_cast<QWidget*>(ui.BitBtnAnschreiben),
-                             static_cast<QWidget*>(ui.ImageAdressLogo)})
-        control->setEnabled(false);
-    ui.MenuAdressdetails->setEnabled(false);
-    ui.MenuAnschreiben->setEnabled(false);
 }
 
 void TAdressGeoFrame::ShowAddressCard(MAdresse* entry)
 {
-    Q_UNUSED(entry); // the address card comes with the letters
+    if (!entry)
+        return;
+    TShowAdressDlg& card = TShowAdressDlg::ProgramCard(this);
+    card.ShowAddress(entry, InterfaceFrame(), dynamic_cast<TAdressFrame*>(FindFrame(AddressBookFrameId)));
+    card.show();
+    card.raise();
+    card.activateWindow();
 }
 
 void TAdressGeoFrame::WriteLetterTo(MAdresse* entry)
 {
-    Q_UNUSED(entry); // the letter dialog comes with the letters
+    if (!entry)
+        return;
+    // The sender is the address book's; without the address book the letter has none.
+    WriteLetter(entry, dynamic_cast<TAdressFrame*>(FindFrame(AddressBookFrameId)), InterfaceFrame(), this);
 }
 
 // --- Settings.
@@ -393,7 +399,9 @@ void TAdressGeoFrame::StringGridAdressenContextMenu(const QPoint& position)
     const int row = grid->rowAt(position.y());
     if (row >= 0)
         grid->setCurrentCell(row, 4);
-    Ui->MenuInternetlink->setEnabled(CurrentEntry() != nullptr);
+    const bool onCompany = CurrentEntry() != nullptr;
+    for (QAction* action : {Ui->MenuInternetlink, Ui->MenuAdressdetails, Ui->MenuAnschreiben})
+        action->setEnabled(onCompany);
     Ui->PopupMenu1->popup(grid->viewport()->mapToGlobal(position));
 }
 

@@ -71,9 +71,9 @@ protected:
     void FrameResize() override;
 
 private:
-    // The address card of `entry` (comes with the letters).
+    // Fills the program's address card with `entry` and shows it beside the map.
     void ShowAddressCard(MAdresse* entry);
-    // A letter to `entry` from the sender of the address book (comes with the letters).
+    // The letter to `entry` from the sender of the address book (none without it), modal.
     void WriteLetterTo(MAdresse* entry);
 
     // The directory, created hidden when it does not exist yet; nullptr without a factory.

@@ -2,6 +2,7 @@
 
 #include "app/TFrameFactory.h"
 #include "app/MSettingsSaveReport.h"
+#include "addresses/TShowAdressDlg.h"
 #include "app/TInfoDialog1.h"
 #include "common/CommonFunctions.h"
 #include "common/MKremontaRegistry.h"
@@ -83,6 +84,8 @@ TMainForm1::TMainForm1(const QStringList& arguments, QWidget* parent)
     UpdateActions();
 
     InfoDialog = new TInfoDialog1(this);
+    // The program's one address card, created now so the map shows its companies in it.
+    TShowAdressDlg::ProgramCard(this);
     FormCreate();
 }
 

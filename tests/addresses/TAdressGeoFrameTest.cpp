@@ -56,8 +56,8 @@ TEST_F(MapFrame, AFreshAccountCentresOnErfurtWith400Km)
     EXPECT_GT(ui.StringGridAdressen->rowCount(), 0);
     for (int row = 0; row < ui.StringGridAdressen->rowCount(); ++row)
         EXPECT_LE(TBranchenbuchFrame::EntryOfRow(ui.StringGridAdressen, row)->Distance, 400);
-    for (QWidget* later : {static_cast<QWidget*>(ui.BitBtnShowAdress), static_cast<QWidget*>(ui.BitBtnAnschreiben)})
-        EXPECT_FALSE(later->isEnabled()) << "comes with the letters";
+    for (QWidget* action : {static_cast<QWidget*>(ui.BitBtnShowAdress), static_cast<QWidget*>(ui.BitBtnAnschreiben)})
+        EXPECT_TRUE(action->isEnabled());
 }
 
 TEST_F(MapFrame, KeepsLocationRadiusAndSwitchesOverARestart)

@@ -1,3 +1,4 @@
+#include "addresses/TShowAdressDlg.h"
 #include "app/MGuardedApplication.h"
 #include "app/MTerminationHandler.h"
 #include "app/ProgramLocale.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTableWidget>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -166,6 +168,29 @@ TEST(MainWindow, SolarAddressesOpenTheMapOfGermany)
             pressed << button->objectName();
     EXPECT_EQ(pressed, QStringList{});
     EXPECT_EQ(window.FrameFactory()->History().size(), 5) << "overview, the three address frames and the map again";
+}
+
+// The one address card exists from the start, hidden; the map shows its companies in it.
+TEST(MainWindow, TheAddressCardIsCreatedAtStartAndTheMapShowsCompaniesInIt)
+{
+    TMainForm1 window;
+    window.show();
+    const QList<TShowAdressDlg*> cards = window.findChildren<TShowAdressDlg*>();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_FALSE(cards[0]->isVisible());
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == "Solar&adressen")
+            action->trigger();
+    TBaseFrame* map = window.FrameFactory()->CurrentFrame();
+    ASSERT_NE(map, nullptr);
+    auto* grid = map->findChild<QTableWidget*>(QStringLiteral("StringGridAdressen"));
+    auto* show = map->findChild<QPushButton*>(QStringLiteral("BitBtnShowAdress"));
+    ASSERT_TRUE(grid && show);
+    ASSERT_GE(grid->currentRow(), 0);
+    show->click();
+    EXPECT_TRUE(cards[0]->isVisible());
+    EXPECT_EQ(cards[0]->LabelName1->text(), grid->item(grid->currentRow(), 4)->text());
+    EXPECT_EQ(window.findChildren<TShowAdressDlg*>().size(), 1) << "the map uses the program's card";
 }
 
 // The yield calculation opens from the tool bar and the menu, and offers Edit -> Kopieren.
