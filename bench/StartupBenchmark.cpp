@@ -17,18 +17,27 @@
 #include <memory>
 
 namespace {
-// Notes when a window has painted itself once.
+// Notes when any widget of a window has been painted: a window whose panels fill it paints
+// them, not itself.
 class FirstPaintWatch : public QObject {
 public:
+    explicit FirstPaintWatch(const QWidget* window)
+        : Window(window)
+    {
+    }
     bool Painted = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == Window)
             Painted = true;
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    const QWidget* Window;
 };
 
 // Shows the window, runs the event loop until its first paint and one more round (the paint
@@ -38,14 +47,14 @@ template <class Window, class Make>
 void StartAndClose(Make make)
 {
     std::unique_ptr<Window> window = make();
-    FirstPaintWatch watch;
-    window->installEventFilter(&watch);
+    FirstPaintWatch watch(window.get());
+    qApp->installEventFilter(&watch);
     window->resize(1600, 1000);
     window->show();
     while (!watch.Painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QCoreApplication::processEvents();
-    window->removeEventFilter(&watch);
+    qApp->removeEventFilter(&watch);
     window->close();
     window.reset();
 }

@@ -204,6 +204,19 @@ void TInfoDialog1::SetInterfaceFrame(TInterfaceFrame* interfaceFrame)
         Picture->SetPicture(entry->Picture);
 }
 
+void TInfoDialog1::SetInterfaceFrameForShow(TInterfaceFrame* interfaceFrame)
+{
+    PendingLibrary = interfaceFrame;
+}
+
+void TInfoDialog1::showEvent(QShowEvent* event)
+{
+    if (PendingLibrary)
+        SetInterfaceFrame(PendingLibrary);
+    PendingLibrary.clear();
+    QDialog::showEvent(event);
+}
+
 void TInfoDialog1::SetupVersion()
 {
     Version->setText(QStringLiteral(" Version: ") + TInterfaceFrame::GetVersion());

@@ -360,7 +360,7 @@ void TMainForm1::FormShow()
         MDialogs::Instance().ShowMessage(QStringLiteral("Fehler beim Initialisieren der Schnittstellen."),
                                          MDialogs::MessageKind::Error);
     }
-    InfoDialog->SetInterfaceFrame(Interface);
+    InfoDialog->SetInterfaceFrameForShow(Interface);
     InfoDialog->SetupVersion();
     try {
         Factory = std::make_unique<TFrameFactory>();

@@ -266,18 +266,35 @@ void TInterfaceFrame::BuildImageList()
     ImageList.clear();
     for (const ImageLibraryEntryInfo& info : ImageLibraryEntries()) {
         MImageEntry entry;
-        entry.Picture = QImageReader(QString::fromLatin1(info.Resource)).read();
+        entry.Source = info.Resource;
         entry.Tag = info.Tag;
         entry.Hint = QString::fromUtf8(info.Hint);
         ImageList.push_back(std::move(entry));
     }
 }
 
+void TInterfaceFrame::Decode(MImageEntry& entry)
+{
+    if (!entry.Source)
+        return;
+    entry.Picture = QImageReader(QString::fromLatin1(entry.Source)).read();
+    entry.Source = nullptr;
+}
+
+const std::vector<MImageEntry>& TInterfaceFrame::Images() const
+{
+    for (MImageEntry& entry : ImageList)
+        Decode(entry);
+    return ImageList;
+}
+
 const MImageEntry* TInterfaceFrame::FindImage(int tag) const
 {
-    for (const MImageEntry& entry : ImageList)
-        if (entry.Tag == tag)
+    for (MImageEntry& entry : ImageList)
+        if (entry.Tag == tag) {
+            Decode(entry);
             return &entry;
+        }
     return nullptr;
 }
 
@@ -382,7 +399,7 @@ void TInterfaceFrame::ImageDump()
     pdf->SetFontSize(8);
     pdf->SetFontColor(0);
     double rowTop = 40;
-    for (const MImageEntry& entry : ImageList) {
+    for (const MImageEntry& entry : Images()) {
         if (rowTop > pdf->PageSize().height() - 35) {
             pdf->NewPage();
             rowTop = 15;
