@@ -13,12 +13,25 @@
 #include "shell/FrameIds.h"
 #include "shell/TBaseFrame.h"
 
+#include <QFile>
 #include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
 #include <cstdio>
 
 namespace {
+// The process's peak resident memory so far (VmHWM), printed after each step so that a budget
+// overrun names its step.
+void ReportPeak(const char* step)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            std::printf("MemoryDriver: %-28s peak %6.1f MB\n", step, line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024);
+}
+
 void Settle()
 {
     for (int round = 0; round < 3; ++round)
@@ -48,6 +61,7 @@ int main(int argc, char** argv)
     mainForm.setGeometry(mainForm.screen()->availableGeometry());
     mainForm.showMaximized();
     Settle();
+    ReportPeak("start page shown");
     TFrameFactory* factory = mainForm.FrameFactory();
     if (!factory || !mainForm.InterfaceFrame()) {
         std::fprintf(stderr, "MemoryDriver: the main window did not start\n");
@@ -59,6 +73,7 @@ int main(int argc, char** argv)
         factory->ShowFrame(frameId);
         Settle();
         VisitPages(factory->FindFrame(frameId));
+        ReportPeak(qPrintable(factory->FindFrame(frameId)->objectName()));
     }
     ShowSolarAddresses(*factory);
     Settle();
@@ -67,6 +82,7 @@ int main(int argc, char** argv)
         Settle();
         VisitPages(factory->FindFrame(frameId));
     }
+    ReportPeak("Solaradressen");
 
     int written = 0;
     QObject::connect(mainForm.InterfaceFrame(), &TInterfaceFrame::PdfWritten, [&written] { ++written; });
@@ -74,10 +90,13 @@ int main(int argc, char** argv)
         factory->ShowFrame(frameId);
         factory->FindFrame(frameId)->Print();
         Settle();
+        ReportPeak(qPrintable(QStringLiteral("PDF of ") + factory->FindFrame(frameId)->objectName()));
     }
     mainForm.InterfaceFrame()->ImageDump();
+    ReportPeak("PDF of the image library");
     factory->FindFrame(OverviewFrameId)->PdfDump();
     Settle();
+    ReportPeak("PDF of the frame list");
     const int opened = factory->FrameCount();
     mainForm.close();
     std::printf("MemoryDriver: %d frames opened, %d PDFs written\n", opened, written);
