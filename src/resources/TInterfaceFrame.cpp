@@ -273,11 +273,16 @@ void TInterfaceFrame::BuildImageList()
     }
 }
 
+QImage TInterfaceFrame::PictureOf(const MImageEntry& entry)
+{
+    return entry.Source ? QImageReader(QString::fromLatin1(entry.Source)).read() : entry.Picture;
+}
+
 void TInterfaceFrame::Decode(MImageEntry& entry)
 {
     if (!entry.Source)
         return;
-    entry.Picture = QImageReader(QString::fromLatin1(entry.Source)).read();
+    entry.Picture = PictureOf(entry);
     entry.Source = nullptr;
 }
 
@@ -399,16 +404,19 @@ void TInterfaceFrame::ImageDump()
     pdf->SetFontSize(8);
     pdf->SetFontColor(0);
     double rowTop = 40;
-    for (const MImageEntry& entry : Images()) {
+    for (const MImageEntry& entry : ImageList) {
         if (rowTop > pdf->PageSize().height() - 35) {
             pdf->NewPage();
             rowTop = 15;
         }
-        const int width = entry.Picture.width();
-        const int height = entry.Picture.height();
+        // A picture not used yet is decoded for its row only, not kept: the whole library
+        // at once would hold some 20 MB.
+        const QImage picture = PictureOf(entry);
+        const int width = picture.width();
+        const int height = picture.height();
         if (height > 0)
             pdf->StretchDraw(QRectF(QPointF(15, rowTop), QPointF(15 + near(25.0 * width / height), rowTop + 21)),
-                             entry.Picture);
+                             picture);
         pdf->TextOut(12, rowTop + 21.5,
                      Format(QStringLiteral(">>ID:%d   >>Beschreibung: %s  >>Quelle: %s"),
                             {entry.Tag, entry.ShortHint(), entry.LongHint()}));

@@ -110,6 +110,8 @@ private:
     // A folder that only this user can write to (owned, no write right for group or others).
     static bool IsPrivateFolder(const QString& folder);
 
+    // The entry's picture, decoded now when it has not been yet (and then not kept).
+    static QImage PictureOf(const MImageEntry& entry);
     // Decodes the entry's picture if that is still due.
     static void Decode(MImageEntry& entry);
 
