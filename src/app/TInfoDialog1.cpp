@@ -1,5 +1,6 @@
 #include "app/TInfoDialog1.h"
 
+#include "common/Bitmaps.h"
 #include "common/Colors.h"
 #include "common/CommonFunctions.h"
 #include "platform/MImageControl.h"
@@ -127,7 +128,7 @@ void TInfoDialog1::BuildProductPanel()
     auto* product = new QToolButton(panel);
     product->setObjectName(QStringLiteral("SpeedButtonTavrino"));
     product->setText(QStringLiteral("Tavrino"));
-    product->setIcon(QIcon(QStringLiteral(":/icons/tavrino.svg")));
+    product->setIcon(CompiledIcon(QStringLiteral(":/icons/tavrino.svg")));
     product->setIconSize(QSize(44, 44));
     product->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     product->setAutoRaise(true);

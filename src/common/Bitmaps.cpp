@@ -5,6 +5,7 @@
 #include "common/Numbers.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -101,5 +102,14 @@ QImage CompiledPicture(const QString& resource)
     auto it = decoded.find(resource);
     if (it == decoded.end())
         it = decoded.insert(resource, QImage(resource));
+    return it.value();
+}
+
+QIcon CompiledIcon(const QString& resource)
+{
+    static QHash<QString, QIcon> made;
+    auto it = made.find(resource);
+    if (it == made.end())
+        it = made.insert(resource, QIcon(resource));
     return it.value();
 }
