@@ -1,5 +1,6 @@
 #include "common/Bitmaps.h"
 
+#include "platform/MDeferredIcon.h"
 #include "platform/MImageControl.h"
 
 #include "common/Numbers.h"
@@ -110,6 +111,6 @@ QIcon CompiledIcon(const QString& resource)
     static QHash<QString, QIcon> made;
     auto it = made.find(resource);
     if (it == made.end())
-        it = made.insert(resource, QIcon(resource));
+        it = made.insert(resource, DeferredIcon(resource));
     return it.value();
 }

@@ -21,7 +21,7 @@ void ToBitmap32(MImageControl* picture);
 // resource gives a null image.
 QImage CompiledPicture(const QString& resource);
 
-// The compiled-in icon at `resource`, made on the first call only: Qt reads and parses an SVG
-// icon's file when the icon is made, and the tool bar, the start page and the dialogs show the
-// same icons. Copies share the rendered sizes.
+// The compiled-in icon at `resource`, made on the first call only and parsed when first drawn
+// (MDeferredIcon.h): the tool bar, the start page and the dialogs show the same icons. Copies
+// share the rendered sizes.
 QIcon CompiledIcon(const QString& resource);
