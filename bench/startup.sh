@@ -7,7 +7,7 @@
 # Usage: bench/startup.sh [build folder]   (after building tavrino and BareWindowProgram)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
+build=$(realpath -m -- "${1:-build}")
 runs=${RUNS:-5}
 if [[ -z ${STARTUP_INNER:-} ]]; then
   # A private settings store, so a measure never touches the user's own (and a first start
@@ -31,7 +31,7 @@ if [[ ${1:-} == --once ]]; then
   LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$2" & pid=$!
   # Polled rather than `search --sync`, which sleeps half a second between its tries.
   until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || exit 1
+    kill -0 "$pid" 2>/dev/null || { echo "startup.sh: $2 ended before showing its window" >&2; exit 1; }
     sleep 0.005
   done
   kill -TERM "$pid"
@@ -41,17 +41,17 @@ if [[ ${1:-} == --once ]]; then
 fi
 
 measure() { # program, output file
-  /usr/bin/time -v -o "$2" "$0" --once "$1" "$2.wall" >/dev/null 2>&1
+  /usr/bin/time -v -o "$2" "$0" --once "$1" "$2.wall" >/dev/null
   echo "wall_ms $(cat "$2.wall")"
   awk -F': ' '/User time/ { u = $2 } /System time/ { print "cpu_s", u + $2 }
               /Maximum resident/ { print "rss_mb", $2 / 1024 }' "$2"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-tavrino="$PWD/$build/tavrino"
-bare="$PWD/$build/BareWindowProgram"
+tavrino="$build/tavrino"
+bare="$build/BareWindowProgram"
 out=$(mktemp -d)
-"$0" --once "$tavrino" >/dev/null 2>&1 # the first start prepares folders and the store
+"$0" --once "$tavrino" >/dev/null # the first start prepares folders and the store
 for ((i = 1; i <= runs; ++i)); do
   measure "$bare" "$out/t" >>"$out/bare"
   measure "$tavrino" "$out/t" >>"$out/tavrino"
