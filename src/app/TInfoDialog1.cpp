@@ -1,5 +1,6 @@
 #include "app/TInfoDialog1.h"
 
+#include "common/Bitmaps.h"
 #include "common/Colors.h"
 #include "common/CommonFunctions.h"
 #include "platform/MImageControl.h"
@@ -127,7 +128,7 @@ void TInfoDialog1::BuildProductPanel()
     auto* product = new QToolButton(panel);
     product->setObjectName(QStringLiteral("SpeedButtonTavrino"));
     product->setText(QStringLiteral("Tavrino"));
-    product->setIcon(QIcon(QStringLiteral(":/icons/tavrino.svg")));
+    product->setIcon(CompiledIcon(QStringLiteral(":/icons/tavrino.svg")));
     product->setIconSize(QSize(44, 44));
     product->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     product->setAutoRaise(true);
@@ -202,6 +203,19 @@ void TInfoDialog1::SetInterfaceFrame(TInterfaceFrame* interfaceFrame)
         return;
     if (const MImageEntry* entry = interfaceFrame->FindImage(ProductPictureTag))
         Picture->SetPicture(entry->Picture);
+}
+
+void TInfoDialog1::SetInterfaceFrameForShow(TInterfaceFrame* interfaceFrame)
+{
+    PendingLibrary = interfaceFrame;
+}
+
+void TInfoDialog1::showEvent(QShowEvent* event)
+{
+    if (PendingLibrary)
+        SetInterfaceFrame(PendingLibrary);
+    PendingLibrary.clear();
+    QDialog::showEvent(event);
 }
 
 void TInfoDialog1::SetupVersion()

@@ -4,6 +4,7 @@
 // shown without blocking the main window and hidden again with OK.
 
 #include <QDialog>
+#include <QPointer>
 
 class MImageControl;
 class QLabel;
@@ -22,6 +23,9 @@ public:
 
     // Takes the product picture from the image library once it exists.
     void SetInterfaceFrame(TInterfaceFrame* interfaceFrame);
+    // The same, but the picture is decoded only when the dialog is first shown: the main
+    // window's dialog exists from the start, and most runs never open it.
+    void SetInterfaceFrameForShow(TInterfaceFrame* interfaceFrame);
     // Called once at start: the version label shows the program's version; its hint keeps the
     // build number.
     void SetupVersion();
@@ -32,6 +36,7 @@ public:
     QLabel* VersionLabel() const { return Version; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -43,4 +48,6 @@ private:
 
     MImageControl* Picture = nullptr;
     QLabel* Version = nullptr;
+    QPointer<TInterfaceFrame> PendingLibrary; // the library SetInterfaceFrameForShow named
+
 };

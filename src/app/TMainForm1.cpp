@@ -4,6 +4,7 @@
 #include "app/MSettingsSaveReport.h"
 #include "addresses/TShowAdressDlg.h"
 #include "app/TInfoDialog1.h"
+#include "common/Bitmaps.h"
 #include "common/CommonFunctions.h"
 #include "common/MKremontaRegistry.h"
 #include "common/StoredValues.h"
@@ -46,7 +47,7 @@ TMainForm1::TMainForm1(const QStringList& arguments, QWidget* parent)
     InitTavrinoResources();
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(QStringLiteral("Orbelk GmbH - Tavrino"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tavrino.svg")));
+    setWindowIcon(CompiledIcon(QStringLiteral(":/icons/tavrino.svg")));
     resize(941, 616);
 
     auto* client = new QWidget(this);
@@ -227,7 +228,7 @@ QToolButton* TMainForm1::AddToolButton(const char* name, const QString& caption,
     button->setText(caption);
     button->setToolTip(hint);
     button->setStatusTip(hint);
-    button->setIcon(QIcon(QStringLiteral(":/icons/toolbar/%1.svg").arg(icon)));
+    button->setIcon(CompiledIcon(QStringLiteral(":/icons/toolbar/%1.svg").arg(icon)));
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
@@ -242,8 +243,8 @@ void TMainForm1::BuildToolBar()
     auto* bar = new QHBoxLayout(Top);
     bar->setContentsMargins(6, 3, 6, 3);
     bar->setSpacing(2);
-    ActionBack->setIcon(QIcon(QStringLiteral(":/icons/toolbar/back.svg")));
-    ActionForward->setIcon(QIcon(QStringLiteral(":/icons/toolbar/forward.svg")));
+    ActionBack->setIcon(CompiledIcon(QStringLiteral(":/icons/toolbar/back.svg")));
+    ActionForward->setIcon(CompiledIcon(QStringLiteral(":/icons/toolbar/forward.svg")));
     QToolButton* back = AddToolButton("SpeedButtonBack", QString(), QStringLiteral("Zurück"), QStringLiteral("back"));
     back->setDefaultAction(ActionBack);
     QToolButton* forward = AddToolButton("SpeedButtonForward", QString(), QStringLiteral("Vorher"), QStringLiteral("forward"));
@@ -363,7 +364,7 @@ void TMainForm1::FormShow()
         MDialogs::Instance().ShowMessage(QStringLiteral("Fehler beim Initialisieren der Schnittstellen."),
                                          MDialogs::MessageKind::Error);
     }
-    InfoDialog->SetInterfaceFrame(Interface);
+    InfoDialog->SetInterfaceFrameForShow(Interface);
     InfoDialog->SetupVersion();
     try {
         Factory = std::make_unique<TFrameFactory>();

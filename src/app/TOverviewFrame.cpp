@@ -3,6 +3,7 @@
 #include "app/Calculator.h"
 #include "app/TFrameFactory.h"
 #include "app/TInfoDialog1.h"
+#include "common/Bitmaps.h"
 #include "common/CommonFunctions.h"
 #include "common/MKremontaRegistry.h"
 #include "common/StoredValues.h"
@@ -176,7 +177,7 @@ QToolButton* TOverviewFrame::CreateButton(const char* name, const QString& capti
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QLatin1String(ButtonStyle));
     if (!icon.isEmpty()) {
-        button->setIcon(QIcon(icon));
+        button->setIcon(CompiledIcon(icon));
         button->setIconSize(QSize(48, 48));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }

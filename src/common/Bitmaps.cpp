@@ -1,10 +1,12 @@
 #include "common/Bitmaps.h"
 
+#include "platform/MDeferredIcon.h"
 #include "platform/MImageControl.h"
 
 #include "common/Numbers.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -101,5 +103,14 @@ QImage CompiledPicture(const QString& resource)
     auto it = decoded.find(resource);
     if (it == decoded.end())
         it = decoded.insert(resource, QImage(resource));
+    return it.value();
+}
+
+QIcon CompiledIcon(const QString& resource)
+{
+    static QHash<QString, QIcon> made;
+    auto it = made.find(resource);
+    if (it == made.end())
+        it = made.insert(resource, DeferredIcon(resource));
     return it.value();
 }

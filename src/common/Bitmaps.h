@@ -2,6 +2,7 @@
 // Pixel operations on pictures: lightening a texture and turning a shown picture into a 32-bit
 // one that can be drawn on.
 
+class QIcon;
 class QImage;
 class QString;
 class MImageControl;
@@ -19,3 +20,8 @@ void ToBitmap32(MImageControl* picture);
 // for their pictures on every refresh or slider step. Copies share the pixels; a missing
 // resource gives a null image.
 QImage CompiledPicture(const QString& resource);
+
+// The compiled-in icon at `resource`, made on the first call only and parsed when first drawn
+// (MDeferredIcon.h): the tool bar, the start page and the dialogs show the same icons. Copies
+// share the rendered sizes.
+QIcon CompiledIcon(const QString& resource);

@@ -37,6 +37,17 @@ QImage AtPrintResolution(const QImage& picture, const QRectF& rectMm)
     return picture.scaled(wanted.boundedTo(picture.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// The roof page's placement of the roof sheet, and a face's rectangle on it.
+NetTransform RoofPageTransform(const PaperHouseParameters& house, const QSizeF& pageMm)
+{
+    return NetTransform::Pdf(house.Massstab, RoofPageOriginX, pageMm.height() * 0.5);
+}
+
+QRectF FaceRect(const NetTransform& page, const WallFace& face)
+{
+    return QRectF(page.Point(face.X, face.Y), page.Point(face.X + face.Width, face.Y + face.Height)).normalized();
+}
+
 // Texts are written without a box behind them, in the document's text colour.
 void TextStyle(MPdfEngine& pdf, int size, bool bold = false)
 {
@@ -179,7 +190,7 @@ void RoofPage(MPdfEngine& pdf, const PaperHousePdfContent& content, const PaperH
     if (plant && !plant->ModulePicture.isNull() && plant->ModulePicture.height() > 0)
         ModuleDataSheet(pdf, *plant);
 
-    const NetTransform page = NetTransform::Pdf(house.Massstab, RoofPageOriginX, content.PageMm.height() * 0.5);
+    const NetTransform page = RoofPageTransform(house, content.PageMm);
     const RoofSheetFaces roof = RoofSheet(house);
     const auto faces = [&](int colour, const WallFace& upper, const WallFace& lower) {
         Fill(pdf, colour);
@@ -190,12 +201,9 @@ void RoofPage(MPdfEngine& pdf, const PaperHousePdfContent& content, const PaperH
     faces(house.ColorDach, roof.Upper, roof.Lower);
     const auto backing = [&] { faces(White, roof.BackingUpper, roof.BackingLower); };
     backing();
-    const auto faceRect = [&](const WallFace& face) {
-        return QRectF(page.Point(face.X, face.Y), page.Point(face.X + face.Width, face.Y + face.Height)).normalized();
-    };
     const auto plan = [&](const WallFace& face, const QImage& picture) {
         if (!picture.isNull())
-            pdf.StretchDraw(faceRect(face), AtPrintResolution(picture, faceRect(face)));
+            pdf.StretchDraw(FaceRect(page, face), AtPrintResolution(picture, FaceRect(page, face)));
     };
     if (plant) {
         plan(roof.Lower, plant->PlanWithModules);
@@ -209,6 +217,15 @@ void RoofPage(MPdfEngine& pdf, const PaperHousePdfContent& content, const PaperH
     Footer(pdf, page.OriginX());
 }
 } // namespace
+
+QImage PlanForRoofFace(const QImage& plan, const PaperHouseParameters& house, const QSizeF& pageMm, RoofFace face)
+{
+    if (plan.isNull())
+        return plan;
+    const RoofSheetFaces roof = RoofSheet(house);
+    const QRectF rect = FaceRect(RoofPageTransform(house, pageMm), face == RoofFace::Lower ? roof.Lower : roof.Upper);
+    return AtPrintResolution(plan, rect);
+}
 
 void DrawPaperHousePages(MPdfEngine& pdf, const PaperHousePdfContent& content)
 {

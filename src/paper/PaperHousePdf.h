@@ -44,5 +44,14 @@ struct PaperHousePdfContent {
 // Base name of the document in the temporary folder.
 inline constexpr char PaperHousePdfName[] = "Papier-Haus";
 
+// The two roof faces of the roof page.
+enum class RoofFace { Lower, Upper };
+
+// A plan picture brought down to the print resolution of the roof face it is printed on (the
+// planner renders far more pixels). The house frame shrinks each rendering as soon as it is made,
+// so that two full-size renderings are never held at once; drawing the pages leaves a picture
+// shrunk this way as it is.
+QImage PlanForRoofFace(const QImage& plan, const PaperHouseParameters& house, const QSizeF& pageMm, RoofFace face);
+
 // Draws all pages into `pdf`, which has begun its document on the page size of the content.
 void DrawPaperHousePages(MPdfEngine& pdf, const PaperHousePdfContent& content);

@@ -135,7 +135,8 @@ private:
     void DrawNet(MCanvas& canvas);
     bool Is3DTabActive() const;
     // The plant of the roof planner, brought up to date with the house; none without a planner.
-    std::optional<PlantPrintData> PlantForPrint(const TInterfaceFrame& resources) const;
+    std::optional<PlantPrintData> PlantForPrint(const TInterfaceFrame& resources, const PaperHouseParameters& house,
+                                                const QSizeF& pageMm) const;
 
     std::unique_ptr<TPapierHausForm> Ui;
     TGraphic3DFrame* Preview3D = nullptr;

@@ -38,12 +38,14 @@ void TPapierHausFrame::WritePaperHousePdf()
     content.WallPictures = WallPictures;
     if (const MImageEntry* companion = resources->FindImage(CompanionLogoTag))
         content.CompanionLogo = companion->Picture;
-    content.Plant = PlantForPrint(*resources);
+    content.Plant = PlantForPrint(*resources, content.House, content.PageMm);
     DrawPaperHousePages(*pdf, content);
     resources->EndPdf();
 }
 
-std::optional<PlantPrintData> TPapierHausFrame::PlantForPrint(const TInterfaceFrame& resources) const
+std::optional<PlantPrintData> TPapierHausFrame::PlantForPrint(const TInterfaceFrame& resources,
+                                                              const PaperHouseParameters& house,
+                                                              const QSizeF& pageMm) const
 {
     auto* planner = dynamic_cast<MRoofPlannerContract*>(FindFrame(RoofPlannerFrameId));
     if (!planner)
@@ -69,9 +71,10 @@ std::optional<PlantPrintData> TPapierHausFrame::PlantForPrint(const TInterfaceFr
         if (logo->Tag() == tag)
             plant.MakerLogo = logo->Picture();
     }
+    // Each rendering is shrunk before the next is made: the planner's are many megabytes each.
     planner->RenderPlanImage(true);
-    plant.PlanWithModules = planner->PlanImage();
+    plant.PlanWithModules = PlanForRoofFace(planner->PlanImage(), house, pageMm, RoofFace::Lower);
     planner->RenderPlanImage(planner->ModulesOnTwoSides());
-    plant.PlanUpperFace = planner->PlanImage();
+    plant.PlanUpperFace = PlanForRoofFace(planner->PlanImage(), house, pageMm, RoofFace::Upper);
     return plant;
 }

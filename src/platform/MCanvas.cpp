@@ -53,12 +53,17 @@ void MCanvas::SetFont(const MFont& font)
 
 void MCanvas::SetFontName(const QString& name)
 {
+    // Figures set their font before every caption: the resolved Qt font is kept while it stays.
+    if (m_font.Name == name)
+        return;
     m_font.Name = name;
     FontChanged();
 }
 
 void MCanvas::SetFontSize(int size)
 {
+    if (m_font.Size == size)
+        return;
     m_font.Size = size;
     FontChanged();
 }
@@ -112,6 +117,8 @@ void MCanvas::TextOut(int x, int y, const QString& text)
 
 int MCanvas::TextWidth(const QString& text) const
 {
+    if (text.isEmpty()) // most figures have no caption; no font needs resolving for them
+        return 0;
     return QFontMetrics(QtFont()).horizontalAdvance(text);
 }
 

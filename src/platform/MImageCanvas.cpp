@@ -220,6 +220,7 @@ QPainter& MImageCanvas::BatchPainter()
     if (!m_batchPainter) {
         m_batchPainter = std::make_unique<QPainter>(m_target);
         m_batchPainter->setRenderHint(QPainter::Antialiasing, false);
+        m_batchClip = QRect();
     }
     return *m_batchPainter;
 }
@@ -236,11 +237,17 @@ void MImageCanvas::PaintCopy(const Figure& figure)
 void MImageCanvas::PaintCopyIn(const QRect& area, const Figure& figure)
 {
     if (m_batchDepth > 0) {
+        // Every figure sets the painter state it draws with, so the batch painter needs no
+        // save and restore per figure. It stays clipped to the drawable area, which holds the
+        // same pixels of the figure as `area` (a figure never reaches beyond its bounds); the
+        // clip changes only with the canvas's clip rectangle.
         QPainter& painter = BatchPainter();
-        painter.save();
-        painter.setClipRect(area);
+        const QRect drawable = DrawableArea();
+        if (drawable != m_batchClip) {
+            painter.setClipRect(drawable);
+            m_batchClip = drawable;
+        }
         figure(painter);
-        painter.restore();
         return;
     }
     QPainter painter(m_target);

@@ -72,5 +72,6 @@ private:
     QImage* m_target;
     QImage m_scratch;
     int m_batchDepth = 0;
+    QRect m_batchClip; // the batch painter's clip; null until it is set
     std::unique_ptr<QPainter> m_batchPainter; // last: closed before the images go
 };

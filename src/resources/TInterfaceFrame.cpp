@@ -266,18 +266,40 @@ void TInterfaceFrame::BuildImageList()
     ImageList.clear();
     for (const ImageLibraryEntryInfo& info : ImageLibraryEntries()) {
         MImageEntry entry;
-        entry.Picture = QImageReader(QString::fromLatin1(info.Resource)).read();
+        entry.Source = info.Resource;
         entry.Tag = info.Tag;
         entry.Hint = QString::fromUtf8(info.Hint);
         ImageList.push_back(std::move(entry));
     }
 }
 
+QImage TInterfaceFrame::PictureOf(const MImageEntry& entry)
+{
+    return entry.Source ? QImageReader(QString::fromLatin1(entry.Source)).read() : entry.Picture;
+}
+
+void TInterfaceFrame::Decode(MImageEntry& entry)
+{
+    if (!entry.Source)
+        return;
+    entry.Picture = PictureOf(entry);
+    entry.Source = nullptr;
+}
+
+const std::vector<MImageEntry>& TInterfaceFrame::Images() const
+{
+    for (MImageEntry& entry : ImageList)
+        Decode(entry);
+    return ImageList;
+}
+
 const MImageEntry* TInterfaceFrame::FindImage(int tag) const
 {
-    for (const MImageEntry& entry : ImageList)
-        if (entry.Tag == tag)
+    for (MImageEntry& entry : ImageList)
+        if (entry.Tag == tag) {
+            Decode(entry);
             return &entry;
+        }
     return nullptr;
 }
 
@@ -387,11 +409,14 @@ void TInterfaceFrame::ImageDump()
             pdf->NewPage();
             rowTop = 15;
         }
-        const int width = entry.Picture.width();
-        const int height = entry.Picture.height();
+        // A picture not used yet is decoded for its row only, not kept: the whole library
+        // at once would hold some 20 MB.
+        const QImage picture = PictureOf(entry);
+        const int width = picture.width();
+        const int height = picture.height();
         if (height > 0)
             pdf->StretchDraw(QRectF(QPointF(15, rowTop), QPointF(15 + near(25.0 * width / height), rowTop + 21)),
-                             entry.Picture);
+                             picture);
         pdf->TextOut(12, rowTop + 21.5,
                      Format(QStringLiteral(">>ID:%d   >>Beschreibung: %s  >>Quelle: %s"),
                             {entry.Tag, entry.ShortHint(), entry.LongHint()}));

@@ -14,9 +14,11 @@
 class MImageControl;
 class MPdfEngine;
 
-// One picture of the image library.
+// One picture of the image library. The library decodes Picture on first use (FindImage,
+// Images): the start page needs one picture of 47.
 struct MImageEntry {
     QImage Picture;
+    const char* Source = nullptr; // the resource Picture is still to be decoded from; null once done
     int Tag = 0;
     QString Hint; // "description|source"
     bool ShowHint = true;
@@ -45,8 +47,9 @@ public:
     bool ArchiveDatabase(bool force);
     bool ArchiveDatabase2(bool force);
 
-    // Image library, in list order.
-    const std::vector<MImageEntry>& Images() const { return ImageList; }
+    // Image library, in list order, every picture decoded.
+    const std::vector<MImageEntry>& Images() const;
+    // The first entry with the Tag, its picture decoded; nullptr when the Tag is unknown.
     const MImageEntry* FindImage(int tag) const;
     // Copies picture, hint, show-hint flag and Tag to the control; nothing when the Tag is unknown.
     void AssignImage(MImageControl* control, int tag) const;
@@ -107,6 +110,12 @@ private:
     // A folder that only this user can write to (owned, no write right for group or others).
     static bool IsPrivateFolder(const QString& folder);
 
-    std::vector<MImageEntry> ImageList;
+    // The entry's picture, decoded now when it has not been yet (and then not kept).
+    static QImage PictureOf(const MImageEntry& entry);
+    // Decodes the entry's picture if that is still due.
+    static void Decode(MImageEntry& entry);
+
+    // Mutable: looking a picture up decodes it.
+    mutable std::vector<MImageEntry> ImageList;
     std::unique_ptr<MPdfEngine> Engine;
 };

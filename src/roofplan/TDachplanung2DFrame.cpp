@@ -567,6 +567,8 @@ void TDachplanung2DFrame::RenderPlanImage(bool showModules)
         MImageControl* print = Ui->ImagePrint;
         const int controlWidth = print->width();
         const int pictureWidth = controlWidth * PrintScaleFactor + 1;
+        // The previous rendering goes first: two of this size would be held at once otherwise.
+        print->SetPicture(QImage());
         QImage picture(pictureWidth, near(double(hPx) * pictureWidth / wPx) + 1, QImage::Format_RGB32);
         picture.fill(Qt::white);
         print->setFixedHeight(near(double(hPx) * controlWidth / wPx));

@@ -26,3 +26,9 @@ void MSlideView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawPixmap(0, 0, Cache);
 }
+
+void MSlideView::hideEvent(QHideEvent* event)
+{
+    Cache = QPixmap();
+    QWidget::hideEvent(event);
+}
