@@ -1,10 +1,13 @@
 // The program as a user drives it once through everything, for the peak-memory measure of
 // bench/memory.sh: the main window is shown, every module is opened with every page of its page
 // controls shown and painted, each kind of PDF is written once (paper house, self-consumption
-// hand-out, image library, frame list), and the window is closed through its normal close path.
+// hand-out, image library, frame list, a letter), and the window is closed through its normal close path.
 // Runs against the user's settings store of the environment it is started in; the script gives
 // it a private HOME. PDFs are written but never opened in a viewer.
 
+#include "addresses/TAdressFrame.h"
+#include "addresses/TAnschreibenDialog.h"
+#include "addresses/TBranchenbuchFrame.h"
 #include "app/MGuardedApplication.h"
 #include "app/TFrameFactory.h"
 #include "app/TMainForm1.h"
@@ -97,8 +100,18 @@ int main(int argc, char** argv)
     factory->FindFrame(OverviewFrameId)->PdfDump();
     Settle();
     ReportPeak("PDF of the frame list");
+    {
+        // A letter to the first company of the directory, from the address book's sender.
+        auto* addressBook = static_cast<TAdressFrame*>(factory->FindFrame(AddressBookFrameId));
+        const auto& companies = static_cast<TBranchenbuchFrame*>(factory->FindFrame(TradeDirectoryFrameId))->GetEntryList();
+        TAnschreibenDialog letter(&mainForm);
+        letter.SetupLetter(addressBook->GetSenderAddress(), companies.value(0), addressBook, mainForm.InterfaceFrame());
+        letter.WriteLetterPdf();
+    }
+    Settle();
+    ReportPeak("PDF of a letter");
     const int opened = factory->FrameCount();
     mainForm.close();
     std::printf("MemoryDriver: %d frames opened, %d PDFs written\n", opened, written);
-    return written == 4 ? 0 : 1;
+    return written == 5 ? 0 : 1;
 }
