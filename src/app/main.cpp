@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -75,5 +76,8 @@ int main(int argc, char** argv)
     const int result = termination.SessionEnded() ? 0 : app.exec();
     // A logout leaves the event loop with the window still open; this is its close path.
     mainForm.close();
-    return result;
+    // Everything is stored and the archive copied: taking the window tree, the plugins and the
+    // libraries apart once more would only keep the user waiting, so the process ends here.
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
