@@ -5,11 +5,9 @@
 
 #include "QtBenchmarkMain.h"
 #include "addresses/MapGeometry.h"
-#include "addresses/TAdressFrame.h"
 #include "addresses/TAdressGeoFrame.h"
-#include "addresses/TBranchenbuchFrame.h"
+#include "app/TFrameFactory.h"
 #include "resources/TInterfaceFrame.h"
-#include "shell/TBaseFrameFactory.h"
 
 #include <QImage>
 #include <QPainter>
@@ -18,24 +16,6 @@
 #include <memory>
 
 namespace {
-class AddressFactory : public TBaseFrameFactory {
-public:
-    ~AddressFactory() override { Shutdown(); }
-    TBaseFrame* CreateFrame(int frameId) override
-    {
-        switch (frameId) {
-        case TradeDirectoryFrameId:
-            return AdoptFrame(new TBranchenbuchFrame(BodyPanel()), frameId);
-        case AddressMapFrameId:
-            return AdoptFrame(new TAdressGeoFrame(BodyPanel()), frameId);
-        case AddressBookFrameId:
-            return AdoptFrame(new TAdressFrame(BodyPanel()), frameId);
-        default:
-            return nullptr;
-        }
-    }
-};
-
 void BM_OpenSolarAddresses(benchmark::State& state)
 {
     TInterfaceFrame resources;
@@ -44,7 +24,7 @@ void BM_OpenSolarAddresses(benchmark::State& state)
     window.resize(1366, 768);
     QImage picture(MapPictureWidth, MapPictureHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        auto factory = std::make_unique<AddressFactory>();
+        auto factory = std::make_unique<TFrameFactory>();
         factory->Init(&window, &resources);
         factory->CreateFrame(TradeDirectoryFrameId);
         auto* map = dynamic_cast<TAdressGeoFrame*>(factory->CreateFrame(AddressMapFrameId));

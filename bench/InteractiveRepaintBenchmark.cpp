@@ -6,13 +6,12 @@
 #include "QtBenchmarkMain.h"
 #include "addresses/TAdressGeoForm.h"
 #include "addresses/TAdressGeoFrame.h"
-#include "addresses/TBranchenbuchFrame.h"
+#include "app/TFrameFactory.h"
 #include "graphics/MPaintBox.h"
 #include "paper/TPapierHausForm.h"
 #include "paper/TPapierHausFrame.h"
 #include "plant/TGraphic3DFrame.h"
 #include "resources/TInterfaceFrame.h"
-#include "shell/TBaseFrameFactory.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -73,19 +72,6 @@ void BM_RepaintPreview3D(benchmark::State& state)
 }
 BENCHMARK(BM_RepaintPreview3D)->Unit(benchmark::kMillisecond);
 
-class MapFactory : public TBaseFrameFactory {
-public:
-    ~MapFactory() override { Shutdown(); }
-    TBaseFrame* CreateFrame(int frameId) override
-    {
-        if (frameId == TradeDirectoryFrameId)
-            return AdoptFrame(new TBranchenbuchFrame(BodyPanel()), frameId);
-        if (frameId == AddressMapFrameId)
-            return AdoptFrame(new TAdressGeoFrame(BodyPanel()), frameId);
-        return nullptr;
-    }
-};
-
 void BM_RepaintMapWithAllCompanies(benchmark::State& state)
 {
     TInterfaceFrame resources;
@@ -93,7 +79,7 @@ void BM_RepaintMapWithAllCompanies(benchmark::State& state)
     QWidget window;
     window.resize(Window);
     window.show();
-    MapFactory factory;
+    TFrameFactory factory;
     factory.Init(&window, &resources);
     factory.CreateFrame(TradeDirectoryFrameId);
     auto* map = dynamic_cast<TAdressGeoFrame*>(factory.CreateFrame(AddressMapFrameId));

@@ -1,31 +1,18 @@
 #pragma once
-// The trade directory (4400) and the map (4450) as the program creates them: a factory with the
-// shared resources in a shown window. Tests replace the shipped directory by small fixtures
-// placed around the map position of the location, so distances are known exactly.
+// The trade directory (4400), the map (4450) and the address book as the program creates them:
+// a factory with the shared resources in a shown window. Tests replace the shipped directory by
+// small fixtures placed around the map position of the location, so distances are known exactly.
 
+#include "AddressFrameFactories.h"
 #include "addresses/TAdressGeoFrame.h"
 #include "addresses/TBranchenbuchFrame.h"
 #include "common/CommaText.h"
 #include "resources/TInterfaceFrame.h"
-#include "shell/TBaseFrameFactory.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
-
-class AddressFactory : public TBaseFrameFactory {
-public:
-    ~AddressFactory() override { Shutdown(); }
-    TBaseFrame* CreateFrame(int frameId) override
-    {
-        if (frameId == TradeDirectoryFrameId)
-            return AdoptFrame(new TBranchenbuchFrame(BodyPanel()), frameId);
-        if (frameId == AddressMapFrameId)
-            return AdoptFrame(new TAdressGeoFrame(BodyPanel()), frameId);
-        return nullptr;
-    }
-};
 
 // A directory record with the given numbers and texts; the other columns are 0 or empty.
 struct FixtureEntry {
@@ -74,7 +61,7 @@ protected:
     void Open()
     {
         Factory.reset();
-        Factory = std::make_unique<AddressFactory>();
+        Factory = std::make_unique<AddressModuleFactory>();
         Factory->Init(&Window, &Resources);
         Factory->ShowFrame(TradeDirectoryFrameId);
         Factory->ShowFrame(AddressMapFrameId);
@@ -117,7 +104,7 @@ protected:
 
     TInterfaceFrame Resources;
     QWidget Window;
-    std::unique_ptr<AddressFactory> Factory;
+    std::unique_ptr<AddressModuleFactory> Factory;
     TBranchenbuchFrame* Directory = nullptr;
     TAdressGeoFrame* Map = nullptr;
 };
