@@ -12,15 +12,9 @@ runs=${RUNS:-5}
 if [[ -z ${STARTUP_INNER:-} ]]; then
   # A private settings store, so a measure never touches the user's own (and a first start
   # is done once before measuring).
-  scratch=$(mktemp -d)
-  trap 'rm -rf "$scratch"' EXIT
-  export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
-  export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime"
-  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
+  source bench/private-home.sh
   # The programs run in German; the measuring tools print and read numbers the C way.
   export LANG=C LC_ALL=C STARTUP_INNER=1
-  unset QT_QPA_PLATFORM
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
 

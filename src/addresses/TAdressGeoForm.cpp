@@ -1,5 +1,6 @@
 #include "addresses/TAdressGeoForm.h"
 
+#include "addresses/AddressGrid.h"
 #include "addresses/MapDrawing.h"
 #include "addresses/MapGeometry.h"
 #include "platform/MImageControl.h"
@@ -9,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -169,13 +169,7 @@ TAdressGeoForm::TAdressGeoForm(TBaseFrame& frame)
     LabelBeschreibung->setFont(bold);
     layout->addWidget(LabelBeschreibung);
 
-    StringGridAdressen = Named(new QTableWidget(PanelControl), "StringGridAdressen");
-    StringGridAdressen->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGridAdressen->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGridAdressen->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGridAdressen->verticalHeader()->hide();
-    StringGridAdressen->setAlternatingRowColors(true);
-    StringGridAdressen->setWordWrap(false);
+    StringGridAdressen = NewAddressGrid(PanelControl);
     StringGridAdressen->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(StringGridAdressen, 1);
 

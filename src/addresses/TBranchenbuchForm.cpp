@@ -1,9 +1,9 @@
 #include "addresses/TBranchenbuchForm.h"
 
+#include "addresses/AddressGrid.h"
 #include "shell/TBaseFrame.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -51,13 +51,6 @@ TBranchenbuchForm::TBranchenbuchForm(TBaseFrame& frame)
     top->addWidget(BitBtnGeo);
     layout->addLayout(top);
 
-    StringGridAdressen = new QTableWidget(PanelList);
-    StringGridAdressen->setObjectName(QStringLiteral("StringGridAdressen"));
-    StringGridAdressen->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGridAdressen->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGridAdressen->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGridAdressen->verticalHeader()->hide();
-    StringGridAdressen->setAlternatingRowColors(true);
-    StringGridAdressen->setWordWrap(false);
+    StringGridAdressen = NewAddressGrid(PanelList);
     layout->addWidget(StringGridAdressen, 1);
 }
