@@ -15,7 +15,9 @@ if [[ -z ${STARTUP_INNER:-} ]]; then
   source bench/private-home.sh
   # The programs run in German; the measuring tools print and read numbers the C way.
   export LANG=C LC_ALL=C STARTUP_INNER=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+  # -noreset: between two runs no client is left, and a server that resets then refuses the
+  # next program for a moment.
+  exec xvfb-run -a -s "-noreset -screen 0 1920x1080x24" "$0" "$@"
 fi
 
 # One start: the program, its window, SIGTERM, its end. Run by /usr/bin/time.

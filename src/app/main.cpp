@@ -6,6 +6,7 @@
 #include "app/MTerminationHandler.h"
 #include "app/ProgramLocale.h"
 #include "app/TMainForm1.h"
+#include "common/MKremontaRegistry.h"
 #include "platform/MDialogs.h"
 #include "resources/TInterfaceFrame.h"
 
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     const int result = termination.SessionEnded() ? 0 : app.exec();
     // A logout leaves the event loop with the window still open; this is its close path.
     mainForm.close();
+    MKremontaRegistry::CloseIdleConnection();
     // Everything is stored and the archive copied: taking the window tree, the plugins and the
     // libraries apart once more would only keep the user waiting, so the process ends here.
     std::fflush(nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/MDialogs.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <optional>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 const QString ProductKey = QStringLiteral("\\Software\\Orbelk\\Tavrino\\");
@@ -102,6 +104,28 @@ std::optional<int> DwordOf(const QVariant& data)
         return std::nullopt;
     return static_cast<int>(static_cast<qint32>(value));
 }
+
+// What tells one state of the database file from another: a file replaced, or changed by
+// anything but an SQLite connection's own commits, no longer matches.
+struct FileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = -1;
+    timespec Modified = {};
+
+    static std::optional<FileIdentity> Of(const QString& path)
+    {
+        struct stat info = {};
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            return std::nullopt;
+        return FileIdentity{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+    }
+    bool operator==(const FileIdentity& other) const
+    {
+        return Device == other.Device && Inode == other.Inode && Size == other.Size
+               && Modified.tv_sec == other.Modified.tv_sec && Modified.tv_nsec == other.Modified.tv_nsec;
+    }
+};
 } // namespace
 
 ERegistryException::ERegistryException(const QString& message)
@@ -109,31 +133,47 @@ ERegistryException::ERegistryException(const QString& message)
 {
 }
 
-// One open database shared by the store objects alive at the same time.
+// One open database shared by the store objects alive at the same time. When the last of them
+// ends, the connection commits and stays open for the next store object on the same file, as
+// long as the file is unchanged: opening, checking and closing (with its checkpoint) for every
+// routine cost the start and the close of the program more than all their reads and writes.
 struct MKremontaRegistry::Connection {
     QString DatabasePath;
     QString Name = NextConnectionName();
     int Users = 0;
     bool IsOpen = false;
     bool InTransaction = false;
+    std::optional<FileIdentity> OpenedFile; // the file as it was when last used
 
     QSqlDatabase Database() const { return QSqlDatabase::database(Name, false); }
     bool Open();
     bool BeginWriting();
     void Commit();
     bool PassesQuickCheck(QSqlDatabase& db);
+    void Close();
+    bool FileUnchanged() const { return OpenedFile && FileIdentity::Of(DatabasePath) == OpenedFile; }
 
     static Connection* Acquire(const QString& databasePath);
     static void Release(Connection* connection);
+    static void Destroy(Connection* connection);
     static QHash<QString, Connection*>& OpenConnections()
     {
         static QHash<QString, Connection*> connections;
         return connections;
     }
+    // The open connection no store object uses at the moment; at most one is kept.
+    static Connection*& Idle()
+    {
+        static Connection* idle = nullptr;
+        return idle;
+    }
 };
 
 MKremontaRegistry::Connection* MKremontaRegistry::Connection::Acquire(const QString& databasePath)
 {
+    if (Connection* idle = Idle(); idle && (idle->DatabasePath != databasePath || !idle->FileUnchanged()))
+        Destroy(idle);
+    Idle() = nullptr;
     Connection*& connection = OpenConnections()[databasePath];
     if (!connection) {
         connection = new Connection;
@@ -150,10 +190,44 @@ void MKremontaRegistry::Connection::Release(Connection* connection)
     if (--connection->Users > 0)
         return;
     connection->Commit();
-    connection->Database().close();
-    QSqlDatabase::removeDatabase(connection->Name);
+    if (!connection->IsOpen) {
+        Destroy(connection);
+        return;
+    }
+    // Read after the commit, which may have checkpointed into the file.
+    connection->OpenedFile = FileIdentity::Of(connection->DatabasePath);
+    if (Connection* idle = Idle(); idle && idle != connection)
+        Destroy(idle);
+    Idle() = connection;
+    // Closed before the application object and the SQL plugin go, when nobody did so earlier.
+    static bool closedAtExit = false;
+    if (!closedAtExit && QCoreApplication::instance()) {
+        qAddPostRoutine(&MKremontaRegistry::CloseIdleConnection);
+        closedAtExit = true;
+    }
+}
+
+void MKremontaRegistry::Connection::Close()
+{
+    if (IsOpen)
+        Database().close();
+    QSqlDatabase::removeDatabase(Name);
+    IsOpen = false;
+}
+
+void MKremontaRegistry::Connection::Destroy(Connection* connection)
+{
+    if (Idle() == connection)
+        Idle() = nullptr;
+    connection->Close();
     OpenConnections().remove(connection->DatabasePath);
     delete connection;
+}
+
+void MKremontaRegistry::CloseIdleConnection()
+{
+    if (Connection* idle = Connection::Idle())
+        Connection::Destroy(idle);
 }
 
 bool MKremontaRegistry::Connection::Open()
@@ -179,8 +253,10 @@ bool MKremontaRegistry::Connection::Open()
                                        "type INTEGER NOT NULL, data BLOB, "
                                        "PRIMARY KEY(path, name))"), &error)
             && Exec(db, QStringLiteral("SELECT count(*) FROM keys"), &error);
-        if (ready && PassesQuickCheck(db))
+        if (ready && PassesQuickCheck(db)) {
+            OpenedFile = FileIdentity::Of(DatabasePath);
             return true;
+        }
         db.close();
         // A file whose tables open but whose pages are damaged counts as not a database.
         const bool damaged = ready || IsCorruptionError(error);

@@ -6,7 +6,10 @@
 // caller's default (strings: see ReadString). Writes form one transaction that is committed when
 // the object is destroyed. Store objects that are alive at the same time in this process (a
 // routine calling another routine) share one connection and one transaction, committed when the
-// last of them ends; separate connections would lock each other out. UI thread only.
+// last of them ends; separate connections would lock each other out. Between store objects the
+// connection stays open as long as the file stays the same (same file, size and modification
+// time); a file replaced or changed by another program is opened and checked afresh. UI thread
+// only.
 
 #include <QVariant>
 #include <QString>
@@ -46,6 +49,11 @@ public:
     // True when the store opens and takes a write transaction: false for a read-only folder or
     // file, or something other than a file under the store's name.
     bool IsWritable();
+
+    // Closes the connection kept open between store objects (a no-op while store objects are
+    // alive). The close path calls it once everything is stored; tests call it to let go of a
+    // file.
+    static void CloseIdleConnection();
 
     // The database file of the current user's store.
     static QString DefaultDatabasePath();

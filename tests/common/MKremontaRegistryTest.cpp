@@ -347,3 +347,73 @@ TEST_F(SettingsStore, OnlyAStoreThatOpensAndTakesAWriteIsWritable)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
 }
+
+namespace {
+// Another settings file with one value, as a restored backup would be.
+void WriteOtherDatabase(const QString& path, const QString& name, const QString& value)
+{
+    MKremontaRegistry other(path);
+    other.WriteString("Main", name, value);
+}
+} // namespace
+
+// Between two store objects the file may be deleted, replaced or rewritten by someone else: the
+// next store object must work on the file that is there now, not on the one it had open before.
+TEST_F(SettingsStore, TheNextStoreObjectSeesTheFileAsItIsNow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("registry.sqlite3");
+    const QString backup = dir.filePath("backup.sqlite3");
+    const struct {
+        const char* Label;
+        std::function<void()> Change;
+        const char* Expected; // "Herkunft" read by the next store object
+    } cases[] = {
+        {"deleted with its journal", [&] {
+             for (const char* suffix : {"", "-wal", "-shm"})
+                 QFile::remove(path + QLatin1String(suffix));
+         }, ""},
+        {"replaced by another file", [&] {
+             WriteOtherDatabase(backup, "Herkunft", "Sicherung");
+             MKremontaRegistry::CloseIdleConnection();
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::rename(backup, path));
+         }, "Sicherung"},
+    };
+    for (const auto& c : cases) {
+        {
+            MKremontaRegistry store(path);
+            store.WriteString("Main", "Herkunft", "vorher");
+        }
+        c.Change();
+        {
+            MKremontaRegistry store(path);
+            EXPECT_EQ(store.ReadString("Main", "Herkunft", "x"), c.Expected) << c.Label;
+            store.WriteString("Main", "Danach", "gespeichert");
+        }
+        MKremontaRegistry::CloseIdleConnection();
+        RawDatabase raw(path);
+        EXPECT_EQ(raw.Get("Software\\Orbelk\\Tavrino\\Main", "Danach").second.toString(), "gespeichert")
+            << c.Label << ": the write reached the file under the store's name";
+    }
+    EXPECT_TRUE(TestDialogs().Messages.empty());
+}
+
+// After the close path let go of the store, the database file alone holds every value: a user who
+// copies it (without its journal) takes all settings along.
+TEST_F(SettingsStore, AfterTheLastCloseTheFileAloneHoldsEverything)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("registry.sqlite3");
+    for (int i = 0; i < 3; ++i) {
+        MKremontaRegistry store(path);
+        store.WriteInteger("Main", QStringLiteral("Wert%1").arg(i), i + 10);
+    }
+    MKremontaRegistry::CloseIdleConnection();
+    EXPECT_FALSE(QFile::exists(path + "-wal"));
+    const QString copy = dir.filePath("kopie.sqlite3");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    MKremontaRegistry store(copy);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(store.ReadInteger("Main", QStringLiteral("Wert%1").arg(i), -1), i + 10);
+}
