@@ -1,15 +1,22 @@
 #include "platform/MDeferredIcon.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPaintDevice>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
 
-#include <optional>
+#include <memory>
 
 namespace {
-// Makes QIcon(fileName) on first use and answers every drawing question from it, always at
-// device pixel ratio 1: the QIcon around this engine applies the screen's ratio itself.
+// Draws the icon the way Qt's SVG icon engine does — a transparent premultiplied picture of the
+// document's default size fitted into the asked size, other modes made by the style — but reads
+// the file once and keeps every pixmap it drew. Qt's engine reads and parses the file to check
+// it when the icon is made, and again for every size and mode it draws.
 class DeferredIconEngine final : public QIconEngine {
 public:
     explicit DeferredIconEngine(const QString& fileName)
@@ -17,9 +24,13 @@ public:
     {
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        return Icon().pixmap(size, 1.0, mode, state);
+        const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(int(mode));
+        auto drawn = Drawn.constFind(key);
+        if (drawn == Drawn.constEnd())
+            drawn = Drawn.insert(key, Draw(size, mode));
+        return drawn.value();
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -38,10 +49,8 @@ public:
         painter->drawPixmap(rect, pixmap(pixels, mode, state));
     }
 
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return Icon().availableSizes(mode, state);
-    }
+    // Like the SVG engine: a scalable icon names no sizes of its own.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
 
     QIconEngine* clone() const override { return new DeferredIconEngine(FileName); }
     QString key() const override { return QStringLiteral("deferred-svg"); }
@@ -49,15 +58,41 @@ public:
     bool isNull() override { return false; }
 
 private:
-    QIcon& Icon()
+    QPixmap Draw(const QSize& size, QIcon::Mode mode)
     {
-        if (!Loaded)
-            Loaded = QIcon(FileName);
-        return *Loaded;
+        QSvgRenderer& renderer = Renderer();
+        if (!renderer.isValid())
+            return {};
+        QSize fitted = renderer.defaultSize();
+        if (!fitted.isNull())
+            fitted.scale(size, Qt::KeepAspectRatio);
+        if (fitted.isEmpty())
+            return {};
+        QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0x00000000);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        QPixmap pixmap = QPixmap::fromImage(image);
+        if (mode == QIcon::Normal || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return pixmap;
+        // Disabled, active and selected looks come from the style, with the application palette.
+        QStyleOption option(0);
+        option.palette = QGuiApplication::palette();
+        const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        return generated.isNull() ? pixmap : generated;
+    }
+
+    QSvgRenderer& Renderer()
+    {
+        if (!Parsed)
+            Parsed = std::make_unique<QSvgRenderer>(FileName);
+        return *Parsed;
     }
 
     QString FileName;
-    std::optional<QIcon> Loaded;
+    std::unique_ptr<QSvgRenderer> Parsed;
+    QHash<QString, QPixmap> Drawn;
 };
 } // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-// An SVG icon whose file is parsed only when the icon is first drawn or measured. Qt's own SVG
+// An SVG icon whose file is parsed once, when the icon is first drawn or measured. Qt's own SVG
 // icon parses its file once when the icon is made, only to check it, and again for every size
 // it draws; the tool bar and the start page make some twenty icons at start, some of them on
 // buttons that stay hidden. Drawn, the icon is the very one QIcon(fileName) gives.

@@ -32,9 +32,10 @@ protected:
     QTemporaryDir Folder;
 };
 
-QImage Painted(const QIcon& icon, const QRect& rect, QIcon::Mode mode)
+QImage Painted(const QIcon& icon, const QRect& rect, QIcon::Mode mode, qreal pixelRatio = 1)
 {
-    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(64, 64) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     icon.paint(&painter, rect, Qt::AlignCenter, mode);
@@ -48,12 +49,17 @@ TEST_F(DeferredIconTest, DrawsWhatQtsOwnIconDraws)
     const QIcon deferred = DeferredIcon(FileName());
     EXPECT_FALSE(deferred.isNull());
     for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
-        for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 20), QSize(10, 40)}) {
-            EXPECT_EQ(deferred.actualSize(size, mode), own.actualSize(size, mode)) << size.width() << mode;
-            EXPECT_EQ(deferred.pixmap(size, mode).toImage(), own.pixmap(size, mode).toImage())
-                << size.width() << "x" << size.height() << " mode " << mode;
+        for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 20), QSize(10, 40), QSize(0, 8)}) {
+            for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+                EXPECT_EQ(deferred.actualSize(size, mode, state), own.actualSize(size, mode, state))
+                    << size.width() << "x" << size.height() << " mode " << mode << " state " << state;
+                EXPECT_EQ(deferred.pixmap(size, mode, state).toImage(), own.pixmap(size, mode, state).toImage())
+                    << size.width() << "x" << size.height() << " mode " << mode << " state " << state;
+            }
         }
-        EXPECT_EQ(Painted(deferred, QRect(4, 4, 40, 30), mode), Painted(own, QRect(4, 4, 40, 30), mode)) << mode;
+        for (const qreal ratio : {1.0, 2.0})
+            EXPECT_EQ(Painted(deferred, QRect(4, 4, 40, 30), mode, ratio), Painted(own, QRect(4, 4, 40, 30), mode, ratio))
+                << mode << " at ratio " << ratio;
     }
     EXPECT_EQ(deferred.availableSizes(), own.availableSizes());
 }
