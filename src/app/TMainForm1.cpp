@@ -4,6 +4,7 @@
 #include "app/MSettingsSaveReport.h"
 #include "addresses/TShowAdressDlg.h"
 #include "app/TInfoDialog1.h"
+#include "app/TOverviewFrame.h"
 #include "common/Bitmaps.h"
 #include "common/CommonFunctions.h"
 #include "common/MKremontaRegistry.h"
@@ -45,6 +46,7 @@ TMainForm1::TMainForm1(const QStringList& arguments, QWidget* parent)
     , Arguments(arguments)
 {
     InitTavrinoResources();
+    TOverviewFrame::PrefetchBackground();
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(QStringLiteral("Orbelk GmbH - Tavrino"));
     setWindowIcon(CompiledIcon(QStringLiteral(":/icons/tavrino.svg")));

@@ -13,6 +13,7 @@
 #include "platform/MImageControl.h"
 #include "platform/MPdfEngine.h"
 #include "platform/MWaitCursor.h"
+#include "resources/PicturePrefetch.h"
 #include "resources/TInterfaceFrame.h"
 #include "resources/TavrinoResources.h"
 #include "shell/TBaseFrameFactory.h"
@@ -30,6 +31,7 @@
 
 namespace {
 const QString Section = QStringLiteral("overview");
+const char* const BackImageIdName = "BackImageID";
 constexpr QSize BackgroundSize(800, 600);
 constexpr QSize ModuleButtonSize(160, 104);
 constexpr QSize WideButtonSize(360, 64);
@@ -262,7 +264,7 @@ struct TOverviewFrame::StoredTables {
 };
 
 const std::array<Stored::Value<TOverviewFrame>, 3> TOverviewFrame::StoredTables::Settings = {{
-    {"BackImageID", &TOverviewFrame::BackImageId, DefaultBackImageId},
+    {BackImageIdName, &TOverviewFrame::BackImageId, DefaultBackImageId},
     {"BackImageLight", &TOverviewFrame::BackImageBrightness, DefaultBackImageLight},
     {"BackColor", &TOverviewFrame::BackgroundColour, DefaultBackColor},
 }};
@@ -271,6 +273,12 @@ void TOverviewFrame::LoadSettings()
 {
     MKremontaRegistry store;
     Stored::LoadValues(store, Section, *this, StoredTables::Settings);
+}
+
+void TOverviewFrame::PrefetchBackground()
+{
+    MKremontaRegistry store;
+    PicturePrefetch::Start(store.ReadInteger(Section, QLatin1String(BackImageIdName), DefaultBackImageId));
 }
 
 void TOverviewFrame::SaveSettings() const

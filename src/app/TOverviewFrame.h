@@ -22,6 +22,10 @@ public:
     explicit TOverviewFrame(QWidget* owner);
     ~TOverviewFrame() override;
 
+    // Starts decoding the stored background picture on a worker thread, so that it is ready
+    // when the page is first drawn; called while the main window is being built.
+    static void PrefetchBackground();
+
     void InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int frameId, TBaseFrameFactory* factory) override;
     void BeforeDestroy() override;
     void FrameActivated() override;

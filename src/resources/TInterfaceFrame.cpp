@@ -11,6 +11,7 @@
 #include "platform/MShell.h"
 #include "platform/MWaitCursor.h"
 #include "resources/ImageLibraryTable.h"
+#include "resources/PicturePrefetch.h"
 #include "resources/TavrinoResources.h"
 
 #include <QApplication>
@@ -275,7 +276,11 @@ void TInterfaceFrame::BuildImageList()
 
 QImage TInterfaceFrame::PictureOf(const MImageEntry& entry)
 {
-    return entry.Source ? QImageReader(QString::fromLatin1(entry.Source)).read() : entry.Picture;
+    if (!entry.Source)
+        return entry.Picture;
+    if (std::optional<QImage> prefetched = PicturePrefetch::Take(entry.Source))
+        return *std::move(prefetched);
+    return QImageReader(QString::fromLatin1(entry.Source)).read();
 }
 
 void TInterfaceFrame::Decode(MImageEntry& entry)

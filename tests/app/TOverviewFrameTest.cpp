@@ -9,6 +9,7 @@
 #include "platform/MImageControl.h"
 #include "platform/MRecordingPdfEngine.h"
 #include "platform/MShell.h"
+#include "resources/PicturePrefetch.h"
 #include "resources/TInterfaceFrame.h"
 #include "shell/TBaseFrameFactory.h"
 #include "support/TestDialogs.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -241,6 +243,29 @@ TEST_F(OverviewFrame, ThePictureChosenInTheBackgroundDialogIsShownAndStored)
     EXPECT_EQ(Stored("BackImageID"), 3170);
     EXPECT_EQ(Stored("BackImageLight"), 1);
     EXPECT_EQ(Stored("BackColor"), 14991288);
+}
+
+// The main window has the stored background decoded while it is being built; the page shows that
+// very picture and the library keeps it.
+TEST_F(OverviewFrame, TheStoredBackgroundIsDecodedAheadAndShownAsTheLibraryHasIt)
+{
+    {
+        MKremontaRegistry store;
+        store.WriteInteger("overview", "BackImageID", 3170);
+    }
+    const char* resource = ":/library/3170.jpg";
+    TOverviewFrame::PrefetchBackground();
+    EXPECT_FALSE(PicturePrefetch::Take(":/library/3140.jpg")) << "the stored picture, not the default";
+    EXPECT_TRUE(PicturePrefetch::Take(resource));
+
+    TOverviewFrame::PrefetchBackground();
+    Start();
+    EXPECT_FALSE(PicturePrefetch::Take(resource)) << "the page took the prefetched picture";
+    EXPECT_EQ(overview->ImageBackground()->Tag(), 3170);
+    const QImage decoded = QImageReader(QString::fromLatin1(resource)).read();
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_EQ(overview->ImageBackground()->Picture(), decoded);
+    EXPECT_EQ(resources.FindImage(3170)->Picture, decoded);
 }
 
 TEST_F(OverviewFrame, ACancelledBackgroundDialogChangesNothing)
