@@ -4,6 +4,7 @@
 #include "common/Colors.h"
 #include "common/CommonFunctions.h"
 #include "platform/MImageControl.h"
+#include "resources/PicturePrefetch.h"
 #include "resources/TInterfaceFrame.h"
 #include "resources/TavrinoResources.h"
 #include "shell/TBaseFrame.h"
@@ -17,6 +18,8 @@
 
 namespace {
 TInfoDialog1* liveInstance = nullptr;
+const QString ProgramIconResource = QStringLiteral(":/icons/tavrino.svg");
+const QString MobileAppResource = QStringLiteral(":/icons/toolbar/mobileapp.svg");
 
 constexpr int DialogColour = 15527137;
 constexpr int PanelColour = 12114648;
@@ -87,7 +90,7 @@ TInfoDialog1::TInfoDialog1(QWidget* parent, TInterfaceFrame* interfaceFrame)
     Picture->SetShowHint(true);
     Picture->setMouseTracking(true);
     Picture->installEventFilter(this);
-    Picture->SetPicture(QImage(QStringLiteral(":/icons/tavrino.svg")));
+    Picture->SetPicture(PicturePrefetch::Picture(ProgramIconResource));
     ShowPictureStretched(true);
     connect(Picture, &MImageControl::Clicked, this, [this] { OpenUrl(ProductSite, this); });
     SetInterfaceFrame(interfaceFrame);
@@ -108,6 +111,11 @@ TInfoDialog1::~TInfoDialog1()
 {
     if (liveInstance == this)
         liveInstance = nullptr;
+}
+
+QStringList TInfoDialog1::StartPictures()
+{
+    return {ProgramIconResource, MobileAppResource};
 }
 
 TInfoDialog1* TInfoDialog1::Instance()
@@ -178,7 +186,7 @@ void TInfoDialog1::BuildLinks()
 
     auto* app = new MImageControl(this);
     app->setObjectName(QStringLiteral("ImageMobileApp"));
-    app->SetPicture(QImage(QStringLiteral(":/icons/toolbar/mobileapp.svg")));
+    app->SetPicture(PicturePrefetch::Picture(MobileAppResource));
     app->SetStretch(true);
     app->SetProportional(true);
     app->SetCenter(true);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 
 class MImageControl;
 class QLabel;
@@ -20,6 +21,8 @@ public:
 
     // The one live instance, or nullptr when none exists.
     static TInfoDialog1* Instance();
+    // The pictures the dialog is made with, for decoding ahead while the main window is built.
+    static QStringList StartPictures();
 
     // Takes the product picture from the image library once it exists.
     void SetInterfaceFrame(TInterfaceFrame* interfaceFrame);

@@ -11,6 +11,7 @@
 #include "common/StoredValues.h"
 #include "common/WebAddresses.h"
 #include "platform/MDialogs.h"
+#include "resources/PicturePrefetch.h"
 #include "resources/TInterfaceFrame.h"
 #include "resources/TavrinoResources.h"
 #include "shell/MKremontaNote.h"
@@ -46,7 +47,8 @@ TMainForm1::TMainForm1(const QStringList& arguments, QWidget* parent)
     , Arguments(arguments)
 {
     InitTavrinoResources();
-    TOverviewFrame::PrefetchBackground();
+    // Decoded on a worker while the window is built: the info dialog's first, it comes first.
+    PicturePrefetch::Start(TInfoDialog1::StartPictures() + TOverviewFrame::StartPictures());
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(QStringLiteral("Orbelk GmbH - Tavrino"));
     setWindowIcon(CompiledIcon(QStringLiteral(":/icons/tavrino.svg")));

@@ -13,6 +13,7 @@
 #include "platform/MImageControl.h"
 #include "platform/MPdfEngine.h"
 #include "platform/MWaitCursor.h"
+#include "resources/ImageLibraryTable.h"
 #include "resources/PicturePrefetch.h"
 #include "resources/TInterfaceFrame.h"
 #include "resources/TavrinoResources.h"
@@ -32,6 +33,8 @@
 namespace {
 const QString Section = QStringLiteral("overview");
 const char* const BackImageIdName = "BackImageID";
+const char* const BannerResources[] = {":/banners/MarkierungPVAnlagen.png", ":/banners/MarkierungListen.png",
+                                       ":/banners/MarkierungRessourcen.png"};
 constexpr QSize BackgroundSize(800, 600);
 constexpr QSize ModuleButtonSize(160, 104);
 constexpr QSize WideButtonSize(360, 64);
@@ -59,11 +62,11 @@ const char* const LinkStyle =
     "QLabel { color: navy; text-decoration: underline; background-color: rgba(255, 255, 255, 170);"
     " border-radius: 4px; padding: 2px 8px; }";
 
-MImageControl* CreateBanner(QWidget* parent, const char* name, const QString& resource)
+MImageControl* CreateBanner(QWidget* parent, const char* name, const char* resource)
 {
     auto* banner = new MImageControl(parent);
     banner->setObjectName(QLatin1String(name));
-    banner->SetPicture(QImage(resource));
+    banner->SetPicture(PicturePrefetch::Picture(resource));
     banner->resize(banner->Picture().size());
     return banner;
 }
@@ -110,12 +113,9 @@ void TOverviewFrame::BuildPage()
     Background->resize(BackgroundSize);
     Placed.ImageBackground = Background;
 
-    Placed.ImageMarkierungPVAnlagen =
-        CreateBanner(Top, "ImageMarkierungPVAnlagen", QStringLiteral(":/banners/MarkierungPVAnlagen.png"));
-    Placed.ImageMarkierungListen =
-        CreateBanner(Top, "ImageMarkierungListen", QStringLiteral(":/banners/MarkierungListen.png"));
-    Placed.ImageMarkierungRessourcen =
-        CreateBanner(Top, "ImageMarkierungRessourcen", QStringLiteral(":/banners/MarkierungRessourcen.png"));
+    Placed.ImageMarkierungPVAnlagen = CreateBanner(Top, "ImageMarkierungPVAnlagen", BannerResources[0]);
+    Placed.ImageMarkierungListen = CreateBanner(Top, "ImageMarkierungListen", BannerResources[1]);
+    Placed.ImageMarkierungRessourcen = CreateBanner(Top, "ImageMarkierungRessourcen", BannerResources[2]);
     Placed.ImageMarkierungRessourcen->hide();
 
     const QString icons = QStringLiteral(":/icons/toolbar/");
@@ -275,10 +275,14 @@ void TOverviewFrame::LoadSettings()
     Stored::LoadValues(store, Section, *this, StoredTables::Settings);
 }
 
-void TOverviewFrame::PrefetchBackground()
+QStringList TOverviewFrame::StartPictures()
 {
+    QStringList pictures(std::begin(BannerResources), std::end(BannerResources));
     MKremontaRegistry store;
-    PicturePrefetch::Start(store.ReadInteger(Section, QLatin1String(BackImageIdName), DefaultBackImageId));
+    if (const char* background =
+            ImageLibraryResource(store.ReadInteger(Section, QLatin1String(BackImageIdName), DefaultBackImageId)))
+        pictures << QString::fromLatin1(background);
+    return pictures;
 }
 
 void TOverviewFrame::SaveSettings() const

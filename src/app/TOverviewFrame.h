@@ -5,6 +5,7 @@
 
 #include "app/OverviewLayout.h"
 #include "shell/TBaseFrame.h"
+#include <QStringList>
 
 class MImageControl;
 class QLabel;
@@ -22,9 +23,9 @@ public:
     explicit TOverviewFrame(QWidget* owner);
     ~TOverviewFrame() override;
 
-    // Starts decoding the stored background picture on a worker thread, so that it is ready
-    // when the page is first drawn; called while the main window is being built.
-    static void PrefetchBackground();
+    // The pictures the page shows first (banners, the stored background), for decoding ahead
+    // while the main window is being built.
+    static QStringList StartPictures();
 
     void InitFrame(QWidget* parent, TBaseFrame* ownerFrame, int frameId, TBaseFrameFactory* factory) override;
     void BeforeDestroy() override;

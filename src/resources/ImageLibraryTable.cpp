@@ -61,3 +61,10 @@ constexpr std::array<ImageLibraryEntryInfo, 47> Entries{{
 
 std::span<const ImageLibraryEntryInfo> ImageLibraryEntries() { return Entries; }
 
+const char* ImageLibraryResource(int tag)
+{
+    for (const ImageLibraryEntryInfo& entry : Entries)
+        if (entry.Tag == tag)
+            return entry.Resource;
+    return nullptr;
+}

@@ -14,4 +14,5 @@ struct ImageLibraryEntryInfo {
 // The 47 entries in library order: company logos (the maker's twice), the logos 20, 10, 30, the
 // PV roof picture, the two sun pictures, the backgrounds and the house symbols.
 std::span<const ImageLibraryEntryInfo> ImageLibraryEntries();
-
+// The resource of the entry with this tag; null for a tag that is not in the library.
+const char* ImageLibraryResource(int tag);

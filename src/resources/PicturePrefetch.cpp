@@ -1,36 +1,53 @@
 #include "resources/PicturePrefetch.h"
 
-#include "resources/ImageLibraryTable.h"
 #include "resources/TavrinoResources.h"
 
 #include <QImageReader>
 #include <future>
 #include <map>
-#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
-std::map<std::string, std::future<QImage>>& Started()
+QImage Decoded(const QString& resource)
 {
-    static std::map<std::string, std::future<QImage>> started;
+    return QImageReader(resource).read();
+}
+
+std::map<QString, std::shared_future<QImage>>& Started()
+{
+    static std::map<QString, std::shared_future<QImage>> started;
     return started;
+}
+
+// Kept until the program ends, so no worker outlives the pictures it writes into.
+std::vector<std::future<void>>& Workers()
+{
+    static std::vector<std::future<void>> workers;
+    return workers;
 }
 } // namespace
 
-void PicturePrefetch::Start(int tag)
+void PicturePrefetch::Start(const QStringList& resources)
 {
-    for (const ImageLibraryEntryInfo& info : ImageLibraryEntries()) {
-        if (info.Tag != tag)
+    InitTavrinoResources(); // registered here, before the worker reads a resource
+    std::vector<std::pair<QString, std::promise<QImage>>> jobs;
+    for (const QString& resource : resources) {
+        if (Started().count(resource))
             continue;
-        InitTavrinoResources(); // registered here, before another thread reads the resource
-        const QString resource = QString::fromLatin1(info.Resource);
-        Started().try_emplace(info.Resource, std::async(std::launch::async, [resource] {
-                                  return QImageReader(resource).read();
-                              }));
-        return;
+        std::promise<QImage> picture;
+        Started().emplace(resource, picture.get_future().share());
+        jobs.emplace_back(resource, std::move(picture));
     }
+    if (jobs.empty())
+        return;
+    Workers().push_back(std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
+        for (auto& [resource, picture] : jobs)
+            picture.set_value(Decoded(resource));
+    }));
 }
 
-std::optional<QImage> PicturePrefetch::Take(const char* resource)
+std::optional<QImage> PicturePrefetch::Take(const QString& resource)
 {
     const auto found = Started().find(resource);
     if (found == Started().end())
@@ -38,4 +55,11 @@ std::optional<QImage> PicturePrefetch::Take(const char* resource)
     QImage picture = found->second.get();
     Started().erase(found);
     return picture;
+}
+
+QImage PicturePrefetch::Picture(const QString& resource)
+{
+    if (std::optional<QImage> prefetched = Take(resource))
+        return *std::move(prefetched);
+    return Decoded(resource);
 }

@@ -1,16 +1,22 @@
 #pragma once
-// Pictures of the image library decoded on a worker thread ahead of their first use: the start
-// page's background is decoded while the main window is still being built, on the second core.
-// Start and Take are called from the UI thread; only the decoding runs elsewhere.
+// Pictures the first screen needs, decoded on a worker thread while the main window is still
+// being built (on the machine's second core): the start page's background and banners, the info
+// dialog's pictures. Start and Take are called from the UI thread; only the decoding runs
+// elsewhere, one picture after the other in the order given.
 
 #include <QImage>
+#include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace PicturePrefetch {
-// Starts decoding the library picture with this tag; an unknown tag or one already started does
-// nothing.
-void Start(int tag);
-// The picture a started decode made from `resource` (the library entry's resource path), waiting
-// for it if needed; handed out once. Nothing when no decode of it was started.
-std::optional<QImage> Take(const char* resource);
+// Starts decoding these compiled-in pictures (resource paths such as ":/library/3140.jpg");
+// a picture already started is not started again.
+void Start(const QStringList& resources);
+// The picture a started decode made from `resource`, waiting for it if needed; handed out once.
+// Nothing when no decode of it was started.
+std::optional<QImage> Take(const QString& resource);
+// The prefetched picture of `resource`, or the picture decoded now when none was started: the
+// same picture as QImage(resource).
+QImage Picture(const QString& resource);
 } // namespace PicturePrefetch

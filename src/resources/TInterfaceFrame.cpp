@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QUrl>
 
 #include <array>
@@ -276,11 +275,7 @@ void TInterfaceFrame::BuildImageList()
 
 QImage TInterfaceFrame::PictureOf(const MImageEntry& entry)
 {
-    if (!entry.Source)
-        return entry.Picture;
-    if (std::optional<QImage> prefetched = PicturePrefetch::Take(entry.Source))
-        return *std::move(prefetched);
-    return QImageReader(QString::fromLatin1(entry.Source)).read();
+    return entry.Source ? PicturePrefetch::Picture(QString::fromLatin1(entry.Source)) : entry.Picture;
 }
 
 void TInterfaceFrame::Decode(MImageEntry& entry)

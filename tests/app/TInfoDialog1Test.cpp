@@ -3,6 +3,7 @@
 #include "common/WebAddresses.h"
 #include "platform/MImageControl.h"
 #include "platform/MShell.h"
+#include "resources/PicturePrefetch.h"
 #include "resources/TInterfaceFrame.h"
 #include "support/TestDialogs.h"
 
@@ -166,4 +167,18 @@ TEST(InfoDialog, NamesTheRulesAndTheDataLicences)
     auto* memo = dialog.findChild<QWidget*>("MemoEEG");
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->property("plainText").toString(), "Eigenverbrauchsregelung \nentsprechend\nEEG 2010, 2011, 2012");
+}
+
+TEST(InfoDialog, ThePicturesDecodedAheadAreTheOnesTheDialogShows)
+{
+    const QStringList pictures = TInfoDialog1::StartPictures();
+    ASSERT_EQ(pictures.size(), 2);
+    PicturePrefetch::Start(pictures);
+    TInfoDialog1 dialog;
+    for (const QString& picture : pictures)
+        EXPECT_FALSE(PicturePrefetch::Take(picture)) << picture.toStdString() << ": the dialog took it";
+    EXPECT_EQ(dialog.ImageDarstellung()->Picture(), QImage(pictures[0]));
+    auto* app = dialog.findChild<MImageControl*>("ImageMobileApp");
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->Picture(), QImage(pictures[1]));
 }

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -245,27 +244,33 @@ TEST_F(OverviewFrame, ThePictureChosenInTheBackgroundDialogIsShownAndStored)
     EXPECT_EQ(Stored("BackColor"), 14991288);
 }
 
-// The main window has the stored background decoded while it is being built; the page shows that
-// very picture and the library keeps it.
-TEST_F(OverviewFrame, TheStoredBackgroundIsDecodedAheadAndShownAsTheLibraryHasIt)
+// The main window has the page's first pictures decoded while it is being built: the stored
+// background and the banners. The page shows those very pictures and the library keeps them.
+TEST_F(OverviewFrame, ThePicturesDecodedAheadAreTheStoredOnesAndThePageShowsThem)
 {
     {
         MKremontaRegistry store;
         store.WriteInteger("overview", "BackImageID", 3170);
     }
-    const char* resource = ":/library/3170.jpg";
-    TOverviewFrame::PrefetchBackground();
-    EXPECT_FALSE(PicturePrefetch::Take(":/library/3140.jpg")) << "the stored picture, not the default";
-    EXPECT_TRUE(PicturePrefetch::Take(resource));
+    const QString background = QStringLiteral(":/library/3170.jpg");
+    const QString banner = QStringLiteral(":/banners/MarkierungPVAnlagen.png");
+    const QStringList pictures = TOverviewFrame::StartPictures();
+    EXPECT_TRUE(pictures.contains(background));
+    EXPECT_FALSE(pictures.contains(QStringLiteral(":/library/3140.jpg"))) << "the stored picture, not the default";
+    EXPECT_TRUE(pictures.contains(banner));
 
-    TOverviewFrame::PrefetchBackground();
+    PicturePrefetch::Start(pictures);
     Start();
-    EXPECT_FALSE(PicturePrefetch::Take(resource)) << "the page took the prefetched picture";
+    for (const QString& picture : pictures)
+        EXPECT_FALSE(PicturePrefetch::Take(picture)) << picture.toStdString() << ": the page took it";
     EXPECT_EQ(overview->ImageBackground()->Tag(), 3170);
-    const QImage decoded = QImageReader(QString::fromLatin1(resource)).read();
+    const QImage decoded(background);
     ASSERT_FALSE(decoded.isNull());
     EXPECT_EQ(overview->ImageBackground()->Picture(), decoded);
     EXPECT_EQ(resources.FindImage(3170)->Picture, decoded);
+    auto* shownBanner = overview->findChild<MImageControl*>("ImageMarkierungPVAnlagen");
+    ASSERT_NE(shownBanner, nullptr);
+    EXPECT_EQ(shownBanner->Picture(), QImage(banner));
 }
 
 TEST_F(OverviewFrame, ACancelledBackgroundDialogChangesNothing)

@@ -1,5 +1,5 @@
-// Library pictures decoded ahead on a worker thread: the same picture as decoding it on the spot,
-// handed out once, and nothing for tags that are not in the library.
+// Pictures decoded ahead on a worker thread: the same picture as decoding it on the spot, handed
+// out once, and only for pictures that were started.
 
 #include "resources/PicturePrefetch.h"
 
@@ -10,37 +10,40 @@
 #include <gtest/gtest.h>
 
 namespace {
-const char* ResourceOf(int tag)
-{
-    for (const ImageLibraryEntryInfo& info : ImageLibraryEntries())
-        if (info.Tag == tag)
-            return info.Resource;
-    return nullptr;
-}
-
-QImage DecodedOnTheSpot(const char* resource)
+QImage DecodedOnTheSpot(const QString& resource)
 {
     InitTavrinoResources();
-    return QImageReader(QString::fromLatin1(resource)).read();
+    return QImage(resource);
 }
 } // namespace
 
-TEST(PicturePrefetch, GivesThePictureDecodingGivesOnceAndOnlyForStartedTags)
+TEST(PicturePrefetch, GivesThePictureDecodingGivesOnceAndOnlyForStartedPictures)
 {
-    const char* background = ResourceOf(3140);
-    const char* logo = ResourceOf(10);
-    ASSERT_TRUE(background && logo);
+    const QString background = QString::fromLatin1(ImageLibraryResource(3140));
+    const QString icon = QStringLiteral(":/icons/tavrino.svg");
+    const QString logo = QString::fromLatin1(ImageLibraryResource(10));
+    const QString missing = QStringLiteral(":/library/keines.png");
 
     EXPECT_FALSE(PicturePrefetch::Take(background)) << "nothing started yet";
-    PicturePrefetch::Start(3140);
-    PicturePrefetch::Start(3140); // a second start of the same picture adds nothing
-    PicturePrefetch::Start(99999); // not in the library
-    const std::optional<QImage> taken = PicturePrefetch::Take(background);
-    ASSERT_TRUE(taken);
-    EXPECT_FALSE(taken->isNull());
-    EXPECT_EQ(*taken, DecodedOnTheSpot(background));
-    EXPECT_FALSE(PicturePrefetch::Take(background)) << "handed out once";
-    EXPECT_FALSE(PicturePrefetch::Take(logo)) << "only the started picture";
-    for (const ImageLibraryEntryInfo& info : ImageLibraryEntries())
-        EXPECT_FALSE(PicturePrefetch::Take(info.Resource)) << info.Tag << ": the unknown tag started nothing";
+    PicturePrefetch::Start({icon, background, missing});
+    PicturePrefetch::Start({background}); // a second start of the same picture adds nothing
+    for (const QString& resource : {icon, background}) {
+        const std::optional<QImage> taken = PicturePrefetch::Take(resource);
+        ASSERT_TRUE(taken) << resource.toStdString();
+        EXPECT_FALSE(taken->isNull()) << resource.toStdString();
+        EXPECT_EQ(*taken, DecodedOnTheSpot(resource)) << resource.toStdString();
+        EXPECT_FALSE(PicturePrefetch::Take(resource)) << resource.toStdString() << ": handed out once";
+    }
+    const std::optional<QImage> none = PicturePrefetch::Take(missing);
+    ASSERT_TRUE(none) << "a picture that cannot be read is started too";
+    EXPECT_TRUE(none->isNull());
+    EXPECT_FALSE(PicturePrefetch::Take(logo)) << "only the started pictures";
+    EXPECT_EQ(PicturePrefetch::Picture(logo), DecodedOnTheSpot(logo)) << "decoded on the spot";
+}
+
+TEST(PicturePrefetch, LibraryResourcesByTag)
+{
+    EXPECT_STREQ(ImageLibraryResource(3170), ":/library/3170.jpg");
+    EXPECT_EQ(ImageLibraryResource(99999), nullptr);
+    EXPECT_EQ(ImageLibraryResource(0), nullptr);
 }
