@@ -25,7 +25,7 @@ MKremontaNote::MKremontaNote(QWidget* button, QWidget* host)
     text->setWordWrap(true);
     layout->addWidget(text);
     Note->setFixedWidth(260);
-    Note->adjustSize();
+    // Sized when first shown: laying out the wrapped text costs the start a millisecond.
     Note->hide();
     Button->installEventFilter(this);
 }
@@ -36,6 +36,10 @@ bool MKremontaNote::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::Enter:
         case QEvent::MouseMove: {
+            if (!Sized) {
+                Note->adjustSize();
+                Sized = true;
+            }
             // Below the button, kept inside the host so that a button near its edge still shows
             // the whole note.
             QPoint below = Button->mapTo(Host, QPoint(0, Button->height()));

@@ -26,4 +26,5 @@ private:
     QWidget* Button;
     QWidget* Host;
     QFrame* Note;
+    bool Sized = false;
 };

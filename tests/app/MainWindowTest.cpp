@@ -406,6 +406,9 @@ TEST(MainWindow, PromotionalNoteShowsWhileTheMouseIsOverTheKremontaButton)
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(button, &enter);
     EXPECT_TRUE(note->isVisible());
+    auto* text = note->findChild<QLabel*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the whole text shows";
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(button, &leave);
     EXPECT_FALSE(note->isVisible());
