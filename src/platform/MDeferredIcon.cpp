@@ -1,5 +1,7 @@
 #include "platform/MDeferredIcon.h"
 
+#include "platform/MBackgroundQueue.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QHash>
@@ -9,18 +11,62 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <QThread>
 
+#include <future>
 #include <memory>
 
 namespace {
+// The parsed document of one icon file, parsed on the background worker as soon as the icon is
+// made and handed to the thread that made the icon; shared by the copies of the icon.
+class ParsedSvg {
+public:
+    explicit ParsedSvg(const QString& fileName)
+        : FileName(fileName)
+    {
+        auto parsed = std::make_shared<std::promise<std::shared_ptr<QSvgRenderer>>>();
+        Pending = parsed->get_future();
+        QThread* user = QThread::currentThread();
+        MBackgroundQueue::Post([fileName, parsed, user] {
+            auto renderer = std::make_shared<QSvgRenderer>(fileName);
+            renderer->moveToThread(user);
+            parsed->set_value(std::move(renderer));
+        });
+    }
+
+    QSvgRenderer& Renderer()
+    {
+        if (!Parsed) {
+            try {
+                Parsed = Pending.get();
+            } catch (const std::future_error&) { // the worker dropped the job: the program ends
+                Parsed = std::make_shared<QSvgRenderer>(FileName);
+            }
+        }
+        return *Parsed;
+    }
+
+private:
+    QString FileName;
+    std::future<std::shared_ptr<QSvgRenderer>> Pending;
+    std::shared_ptr<QSvgRenderer> Parsed;
+};
+
 // Draws the icon the way Qt's SVG icon engine does — a transparent premultiplied picture of the
-// document's default size fitted into the asked size, other modes made by the style — but reads
-// the file once and keeps every pixmap it drew. Qt's engine reads and parses the file to check
-// it when the icon is made, and again for every size and mode it draws.
+// document's default size fitted into the asked size, other modes made by the style — but parses
+// the file once, off the UI thread, and keeps every pixmap it drew. Qt's engine reads and parses
+// the file to check it when the icon is made, and again for every size and mode it draws.
 class DeferredIconEngine final : public QIconEngine {
 public:
     explicit DeferredIconEngine(const QString& fileName)
         : FileName(fileName)
+        , Document(std::make_shared<ParsedSvg>(fileName))
+    {
+    }
+
+    DeferredIconEngine(const QString& fileName, std::shared_ptr<ParsedSvg> document)
+        : FileName(fileName)
+        , Document(std::move(document))
     {
     }
 
@@ -52,7 +98,7 @@ public:
     // Like the SVG engine: a scalable icon names no sizes of its own.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
 
-    QIconEngine* clone() const override { return new DeferredIconEngine(FileName); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(FileName, Document); }
     QString key() const override { return QStringLiteral("deferred-svg"); }
     // The file exists (checked before this engine is made); its icon is not null.
     bool isNull() override { return false; }
@@ -60,7 +106,7 @@ public:
 private:
     QPixmap Draw(const QSize& size, QIcon::Mode mode)
     {
-        QSvgRenderer& renderer = Renderer();
+        QSvgRenderer& renderer = Document->Renderer();
         if (!renderer.isValid())
             return {};
         QSize fitted = renderer.defaultSize();
@@ -83,15 +129,8 @@ private:
         return generated.isNull() ? pixmap : generated;
     }
 
-    QSvgRenderer& Renderer()
-    {
-        if (!Parsed)
-            Parsed = std::make_unique<QSvgRenderer>(FileName);
-        return *Parsed;
-    }
-
     QString FileName;
-    std::unique_ptr<QSvgRenderer> Parsed;
+    std::shared_ptr<ParsedSvg> Document;
     QHash<QString, QPixmap> Drawn;
 };
 } // namespace

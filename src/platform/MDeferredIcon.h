@@ -1,8 +1,9 @@
 #pragma once
-// An SVG icon whose file is parsed once, when the icon is first drawn or measured. Qt's own SVG
-// icon parses its file once when the icon is made, only to check it, and again for every size
-// it draws; the tool bar and the start page make some twenty icons at start, some of them on
-// buttons that stay hidden. Drawn, the icon is the very one QIcon(fileName) gives.
+// An SVG icon whose file is parsed once, on the background worker (MBackgroundQueue) as soon as
+// the icon is made, and drawn when first needed. Qt's own SVG icon parses its file when the icon
+// is made, only to check it, and again for every size it draws, all on the UI thread; the tool
+// bar and the start page make some twenty icons at start. Drawn, the icon is the very one
+// QIcon(fileName) gives.
 
 #include <QIcon>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "resources/PicturePrefetch.h"
 
+#include "platform/MBackgroundQueue.h"
 #include "resources/TavrinoResources.h"
 
 #include <QImageReader>
 #include <future>
 #include <map>
-#include <utility>
-#include <vector>
+#include <memory>
 
 namespace {
 QImage Decoded(const QString& resource)
@@ -19,32 +19,18 @@ std::map<QString, std::shared_future<QImage>>& Started()
     static std::map<QString, std::shared_future<QImage>> started;
     return started;
 }
-
-// Kept until the program ends, so no worker outlives the pictures it writes into.
-std::vector<std::future<void>>& Workers()
-{
-    static std::vector<std::future<void>> workers;
-    return workers;
-}
 } // namespace
 
 void PicturePrefetch::Start(const QStringList& resources)
 {
     InitTavrinoResources(); // registered here, before the worker reads a resource
-    std::vector<std::pair<QString, std::promise<QImage>>> jobs;
     for (const QString& resource : resources) {
         if (Started().count(resource))
             continue;
-        std::promise<QImage> picture;
-        Started().emplace(resource, picture.get_future().share());
-        jobs.emplace_back(resource, std::move(picture));
+        auto picture = std::make_shared<std::promise<QImage>>();
+        Started().emplace(resource, picture->get_future().share());
+        MBackgroundQueue::Post([resource, picture] { picture->set_value(Decoded(resource)); });
     }
-    if (jobs.empty())
-        return;
-    Workers().push_back(std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
-        for (auto& [resource, picture] : jobs)
-            picture.set_value(Decoded(resource));
-    }));
 }
 
 std::optional<QImage> PicturePrefetch::Take(const QString& resource)

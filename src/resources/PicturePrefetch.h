@@ -1,6 +1,6 @@
 #pragma once
-// Pictures the first screen needs, decoded on a worker thread while the main window is still
-// being built (on the machine's second core): the start page's background and banners, the info
+// Pictures the first screen needs, decoded on the background worker (MBackgroundQueue) while
+// the main window is still being built: the start page's background and banners, the info
 // dialog's pictures. Start and Take are called from the UI thread; only the decoding runs
 // elsewhere, one picture after the other in the order given.
 

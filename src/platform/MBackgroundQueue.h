@@ -1,0 +1,12 @@
+#pragma once
+// One worker thread for work the UI thread will need soon and can hand over: decoding pictures
+// and parsing icons while the main window is still being built, on the machine's other core.
+// Jobs run one after the other in the order they were posted and must not touch widgets; they
+// hand their results over through futures. The thread starts with the first job; jobs still
+// waiting when the program ends are dropped (nobody waits for their results any more).
+
+#include <functional>
+
+namespace MBackgroundQueue {
+void Post(std::function<void()> job);
+} // namespace MBackgroundQueue
