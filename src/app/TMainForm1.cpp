@@ -47,11 +47,14 @@ TMainForm1::TMainForm1(const QStringList& arguments, QWidget* parent)
     , Arguments(arguments)
 {
     InitTavrinoResources();
-    // Decoded on a worker while the window is built: the info dialog's first, it comes first.
-    PicturePrefetch::Start(TInfoDialog1::StartPictures() + TOverviewFrame::StartPictures());
+    // The background worker prepares, in this order, what the window needs first while it is
+    // built: its icon (needed when it is shown), the settings store's database driver and the
+    // info dialog's pictures (the dialog is made at the end of this constructor).
+    setWindowIcon(CompiledIcon(QStringLiteral(":/icons/tavrino.svg")));
+    MKremontaRegistry::LoadDriverInBackground();
+    PicturePrefetch::Start(TInfoDialog1::StartPictures());
     setObjectName(QStringLiteral("MainForm1"));
     setWindowTitle(QStringLiteral("Orbelk GmbH - Tavrino"));
-    setWindowIcon(CompiledIcon(QStringLiteral(":/icons/tavrino.svg")));
     resize(941, 616);
 
     auto* client = new QWidget(this);
@@ -79,6 +82,9 @@ TMainForm1::TMainForm1(const QStringList& arguments, QWidget* parent)
     BuildActions();
     BuildMenu();
     BuildToolBar();
+    // The start page's pictures next; its background is named in the store, whose driver the
+    // worker has loaded by now.
+    PicturePrefetch::Start(TOverviewFrame::StartPictures());
     BuildPromotionPanel();
     BuildInstallationPanel();
 

@@ -1,5 +1,6 @@
 #include "common/MKremontaRegistry.h"
 
+#include "platform/MBackgroundQueue.h"
 #include "platform/MDialogs.h"
 
 #include <QCoreApplication>
@@ -222,6 +223,17 @@ void MKremontaRegistry::Connection::Destroy(Connection* connection)
     connection->Close();
     OpenConnections().remove(connection->DatabasePath);
     delete connection;
+}
+
+void MKremontaRegistry::LoadDriverInBackground()
+{
+    MBackgroundQueue::Post([] {
+        // A connection of the worker's own, made and removed there: loading the driver plugin
+        // is the point. The store's connections are all made on the UI thread.
+        const QString name = QStringLiteral("MKremontaRegistry-driver");
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QSqlDatabase::removeDatabase(name);
+    });
 }
 
 void MKremontaRegistry::CloseIdleConnection()

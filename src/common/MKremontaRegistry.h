@@ -50,6 +50,10 @@ public:
     // file, or something other than a file under the store's name.
     bool IsWritable();
 
+    // Loads the database driver on the background worker (MBackgroundQueue), so that the first
+    // store object of the program need not wait for it.
+    static void LoadDriverInBackground();
+
     // Closes the connection kept open between store objects (a no-op while store objects are
     // alive). The close path calls it once everything is stored; tests call it to let go of a
     // file.
