@@ -1,4 +1,5 @@
 #include "common/MKremontaRegistry.h"
+#include "platform/MBackgroundQueue.h"
 #include "support/TestDialogs.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace {
@@ -416,4 +418,23 @@ TEST_F(SettingsStore, AfterTheLastCloseTheFileAloneHoldsEverything)
     MKremontaRegistry store(copy);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(store.ReadInteger("Main", QStringLiteral("Wert%1").arg(i), -1), i + 10);
+}
+
+// The driver is loaded on the background worker through a connection of the worker's own, which
+// must not stay behind; the store works as before.
+TEST_F(SettingsStore, TheDriverLoadedInTheBackgroundLeavesNoConnectionBehind)
+{
+    MKremontaRegistry::LoadDriverInBackground();
+    std::promise<QStringList> seen;
+    MBackgroundQueue::Post([&seen] { seen.set_value(QSqlDatabase::connectionNames()); });
+    auto names = seen.get_future();
+    ASSERT_EQ(names.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    for (const QString& name : names.get())
+        EXPECT_FALSE(name.contains("driver")) << name.toStdString();
+    {
+        MKremontaRegistry store;
+        store.WriteInteger("Main", "Nach", 5);
+    }
+    MKremontaRegistry store;
+    EXPECT_EQ(store.ReadInteger("Main", "Nach", 0), 5);
 }
