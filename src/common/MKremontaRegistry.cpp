@@ -395,10 +395,35 @@ MKremontaRegistry::StoredValue MKremontaRegistry::ReadValue(const QString& secti
     return {true, query.value(0).toInt(), query.value(1)};
 }
 
+// True when the stored value is exactly this one, in type and data (an empty text stored as NULL
+// by another tool is not).
+bool MKremontaRegistry::StoredValue::Equals(ValueType type, const QVariant& data) const
+{
+    if (!Is(type) || Data.isNull())
+        return false;
+    switch (type) {
+    case ValueType::RegDword:
+        return Data.typeId() != QMetaType::QByteArray && Data.typeId() != QMetaType::QString
+               && Data.toLongLong() == data.toLongLong();
+    case ValueType::RegBinary:
+        return Data.typeId() == QMetaType::QByteArray && Data.toByteArray() == data.toByteArray();
+    case ValueType::RegSz:
+    case ValueType::RegExpandSz:
+        return Data.typeId() == QMetaType::QString && Data.toString() == data.toString();
+    }
+    return false;
+}
+
 bool MKremontaRegistry::WriteValue(const QString& section, const QString& name, ValueType type,
                                    const QVariant& data)
 {
-    if (!OpenKey(section) || !Shared->BeginWriting())
+    if (!OpenKey(section))
+        return false;
+    // The close path stores every setting; most are unchanged, and rewriting them would cost a
+    // commit with its disk syncs for nothing.
+    if (ReadValue(section, name).Equals(type, data))
+        return true;
+    if (!Shared->BeginWriting())
         return false;
     QSqlQuery query(Shared->Database());
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO vals(path, name, type, data) "

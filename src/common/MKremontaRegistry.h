@@ -4,7 +4,7 @@
 //
 // A store object lives for one load or save routine. Reads never fail: any problem yields the
 // caller's default (strings: see ReadString). Writes form one transaction that is committed when
-// the object is destroyed. Store objects that are alive at the same time in this process (a
+// the object is destroyed; writing the value that is stored already writes nothing. Store objects that are alive at the same time in this process (a
 // routine calling another routine) share one connection and one transaction, committed when the
 // last of them ends; separate connections would lock each other out. Between store objects the
 // connection stays open as long as the file stays the same (same file, size and modification
@@ -71,6 +71,7 @@ private:
         QVariant Data;
 
         bool Is(ValueType type) const { return Found && Type == int(type); }
+        bool Equals(ValueType type, const QVariant& data) const;
     };
 
     struct Connection;

@@ -438,3 +438,54 @@ TEST_F(SettingsStore, TheDriverLoadedInTheBackgroundLeavesNoConnectionBehind)
     MKremontaRegistry store;
     EXPECT_EQ(store.ReadInteger("Main", "Nach", 0), 5);
 }
+
+// The close path writes every setting; an unchanged one must not cost a commit, while a value
+// another program changed meanwhile is written back (the last writer wins).
+TEST_F(SettingsStore, WritingTheStoredValueAgainWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("registry.sqlite3");
+    const auto writeAll = [&path](const QString& text) {
+        MKremontaRegistry store(path);
+        store.WriteInteger("Main", "Zahl", 7);
+        store.WriteFloat("Main", "Wert", 2.5);
+        store.WriteBool("Main", "Flag", true);
+        store.WriteString("Main", "Text", text);
+        store.WriteString("Main", "Leer", "");
+    };
+    const auto journalSize = [&path] { return QFileInfo(path + "-wal").size(); };
+    writeAll("eins");
+    MKremontaRegistry::CloseIdleConnection(); // everything in the file, the journal gone
+
+    writeAll("eins");
+    EXPECT_EQ(journalSize(), 0) << "nothing was written";
+    writeAll("zwei");
+    EXPECT_GT(journalSize(), 0) << "a changed text is written";
+    MKremontaRegistry::CloseIdleConnection();
+
+    const struct {
+        const char* Label;
+        const char* Name;
+        int Type;
+        QVariant Data;
+        int WrittenType;
+        QVariant WrittenData; // as read back by another tool
+    } changedElsewhere[] = {
+        {"integer changed", "Zahl", 4, QVariant(8), 4, QVariant(7LL)},
+        {"integer stored as text", "Zahl", 1, QVariant(QStringLiteral("7")), 4, QVariant(7LL)},
+        {"empty text stored as NULL", "Leer", 1, QVariant(QMetaType(QMetaType::QString)), 1, QVariant(QStringLiteral(""))},
+    };
+    for (const auto& c : changedElsewhere) {
+        {
+            RawDatabase raw(path);
+            raw.Put("Software\\Orbelk\\Tavrino\\Main", c.Name, c.Type, c.Data);
+        }
+        writeAll("zwei");
+        MKremontaRegistry::CloseIdleConnection();
+        RawDatabase raw(path);
+        const auto [type, data] = raw.Get("Software\\Orbelk\\Tavrino\\Main", c.Name);
+        EXPECT_EQ(type, c.WrittenType) << c.Label;
+        EXPECT_EQ(data, c.WrittenData) << c.Label;
+        EXPECT_FALSE(data.isNull()) << c.Label;
+    }
+}
