@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QtEndian>
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <cstring>
 #include <sys/stat.h>
@@ -145,8 +146,13 @@ struct MKremontaRegistry::Connection {
     bool IsOpen = false;
     bool InTransaction = false;
     std::optional<FileIdentity> OpenedFile; // the file as it was when last used
+    // Keys known to exist; forgotten when a transaction that may have made them rolls back.
+    QSet<QString> KnownKeys;
+    // The statements every read and write runs, prepared once per connection.
+    std::unique_ptr<QSqlQuery> KeyLookup, ValueRead, ValueWrite;
 
     QSqlDatabase Database() const { return QSqlDatabase::database(Name, false); }
+    QSqlQuery* Prepared(std::unique_ptr<QSqlQuery>& query, const QString& statement);
     bool Open();
     bool BeginWriting();
     void Commit();
@@ -208,8 +214,23 @@ void MKremontaRegistry::Connection::Release(Connection* connection)
     }
 }
 
+// The prepared statement, or null when it cannot be prepared (tried again next time).
+QSqlQuery* MKremontaRegistry::Connection::Prepared(std::unique_ptr<QSqlQuery>& query, const QString& statement)
+{
+    if (!query) {
+        query = std::make_unique<QSqlQuery>(Database());
+        if (!query->prepare(statement))
+            query.reset();
+    }
+    return query.get();
+}
+
 void MKremontaRegistry::Connection::Close()
 {
+    KeyLookup.reset();
+    ValueRead.reset();
+    ValueWrite.reset();
+    KnownKeys.clear();
     if (IsOpen)
         Database().close();
     QSqlDatabase::removeDatabase(Name);
@@ -325,6 +346,7 @@ void MKremontaRegistry::Connection::Commit()
     if (Exec(db, QStringLiteral("COMMIT"), &error))
         return;
     Exec(db, QStringLiteral("ROLLBACK"));
+    KnownKeys.clear();
     MDialogs::Instance().ShowMessage(
         QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:\n%1").arg(error.text()),
         MDialogs::MessageKind::Error);
@@ -361,38 +383,49 @@ bool MKremontaRegistry::OpenKey(const QString& section)
 {
     if (!Shared->IsOpen)
         return false;
-    QSqlDatabase db = Shared->Database();
     const QString path = KeyPath(section);
-    QSqlQuery lookup(db);
-    lookup.prepare(QStringLiteral("SELECT 1 FROM keys WHERE path = ?"));
-    lookup.addBindValue(path);
-    if (!lookup.exec())
-        return false;
-    if (lookup.next())
+    if (Shared->KnownKeys.contains(path))
         return true;
-    if (!Shared->BeginWriting())
+    QSqlQuery* lookup = Shared->Prepared(Shared->KeyLookup, QStringLiteral("SELECT 1 FROM keys WHERE path = ?"));
+    if (!lookup)
         return false;
-    QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT OR IGNORE INTO keys(path) VALUES (?)"));
-    const QStringList parts = path.split(QLatin1Char('\\'));
-    for (int count = 1; count <= parts.size(); ++count) {
-        insert.bindValue(0, parts.mid(0, count).join(QLatin1Char('\\')));
-        if (!insert.exec())
+    lookup->bindValue(0, path);
+    const bool looked = lookup->exec();
+    const bool found = looked && lookup->next();
+    lookup->finish();
+    if (!looked)
+        return false;
+    if (!found) {
+        if (!Shared->BeginWriting())
             return false;
+        QSqlQuery insert(Shared->Database());
+        insert.prepare(QStringLiteral("INSERT OR IGNORE INTO keys(path) VALUES (?)"));
+        const QStringList parts = path.split(QLatin1Char('\\'));
+        for (int count = 1; count <= parts.size(); ++count) {
+            insert.bindValue(0, parts.mid(0, count).join(QLatin1Char('\\')));
+            if (!insert.exec())
+                return false;
+        }
     }
+    Shared->KnownKeys.insert(path);
     return true;
 }
 
 MKremontaRegistry::StoredValue MKremontaRegistry::ReadValue(const QString& section,
                                                             const QString& name)
 {
-    QSqlQuery query(Shared->Database());
-    query.prepare(QStringLiteral("SELECT type, data FROM vals WHERE path = ? AND name = ?"));
-    query.addBindValue(KeyPath(section));
-    query.addBindValue(name);
-    if (!query.exec() || !query.next())
+    QSqlQuery* query =
+        Shared->Prepared(Shared->ValueRead, QStringLiteral("SELECT type, data FROM vals WHERE path = ? AND name = ?"));
+    if (!query)
         return {};
-    return {true, query.value(0).toInt(), query.value(1)};
+    query->bindValue(0, KeyPath(section));
+    query->bindValue(1, name);
+    StoredValue value;
+    if (query->exec() && query->next())
+        value = {true, query->value(0).toInt(), query->value(1)};
+    // Reset at once: a statement left running would hold its read snapshot of the file.
+    query->finish();
+    return value;
 }
 
 // True when the stored value is exactly this one, in type and data (an empty text stored as NULL
@@ -425,14 +458,17 @@ bool MKremontaRegistry::WriteValue(const QString& section, const QString& name, 
         return true;
     if (!Shared->BeginWriting())
         return false;
-    QSqlQuery query(Shared->Database());
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO vals(path, name, type, data) "
-                                 "VALUES (?, ?, ?, ?)"));
-    query.addBindValue(KeyPath(section));
-    query.addBindValue(name);
-    query.addBindValue(int(type));
-    query.addBindValue(data);
-    return query.exec();
+    QSqlQuery* query = Shared->Prepared(
+        Shared->ValueWrite, QStringLiteral("INSERT OR REPLACE INTO vals(path, name, type, data) VALUES (?, ?, ?, ?)"));
+    if (!query)
+        return false;
+    query->bindValue(0, KeyPath(section));
+    query->bindValue(1, name);
+    query->bindValue(2, int(type));
+    query->bindValue(3, data);
+    const bool written = query->exec();
+    query->finish();
+    return written;
 }
 
 bool MKremontaRegistry::ReadBool(const QString& section, const QString& name, bool defaultValue)
