@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Whole-process start-up measure: Tavrino against a bare Qt main window (build/BareWindowProgram),
 # both under one Xvfb server. One run = /usr/bin/time -v over starting the program, waiting until
-# its window is mapped (xdotool) and ending it with SIGTERM (Tavrino's logout path: settings
+# its window is mapped (build/WindowWaiter) and ending it with SIGTERM (Tavrino's logout path: settings
 # stored, archive when due). Prints the median wall time, CPU time and peak RSS of each over RUNS
 # runs (default 5), alternating the two programs, and the ratio of the medians.
-# Usage: bench/startup.sh [build folder]   (after building tavrino and BareWindowProgram)
+# Usage: bench/startup.sh [build folder]   (after building tavrino, BareWindowProgram and
+# WindowWaiter)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath -m -- "${1:-build}")
@@ -25,11 +26,9 @@ fi
 if [[ ${1:-} == --once ]]; then
   begin=$EPOCHREALTIME
   LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$2" & pid=$!
-  # Polled rather than `search --sync`, which sleeps half a second between its tries.
-  until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "startup.sh: $2 ended before showing its window" >&2; exit 1; }
-    sleep 0.005
-  done
+  # Told by the X server the moment the window is mapped (`xdotool search --sync` sleeps half a
+  # second between its tries, and polling it spawns a process every few milliseconds).
+  "$STARTUP_WAITER" "$pid" 10000 || { echo "startup.sh: $2 showed no window" >&2; kill -TERM "$pid" 2>/dev/null; exit 1; }
   kill -TERM "$pid"
   wait "$pid" || true
   echo "$begin $EPOCHREALTIME" | awk '{ printf "%.1f\n", 1000 * ($2 - $1) }' >"${3:-/dev/null}"
@@ -44,6 +43,7 @@ measure() { # program, output file
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+export STARTUP_WAITER="$build/WindowWaiter"
 tavrino="$build/tavrino"
 bare="$build/BareWindowProgram"
 out=$(mktemp -d)
