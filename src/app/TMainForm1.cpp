@@ -35,6 +35,8 @@
 
 namespace {
 const QString MainSection = QStringLiteral("Main");
+// The sizes the X11 platform draws a scalable window icon at when the window is created.
+const QList<QSize> WindowIconSizes = {{16, 16}, {32, 32}, {64, 64}, {128, 128}};
 
 QString Url(const char* address)
 {
@@ -50,7 +52,7 @@ TMainForm1::TMainForm1(const QStringList& arguments, QWidget* parent)
     // The background worker prepares, in this order, what the window needs first while it is
     // built: its icon (needed when it is shown), the settings store's database driver and the
     // info dialog's pictures (the dialog is made at the end of this constructor).
-    setWindowIcon(CompiledIcon(QStringLiteral(":/icons/tavrino.svg")));
+    setWindowIcon(CompiledIcon(QStringLiteral(":/icons/tavrino.svg"), WindowIconSizes));
     MKremontaRegistry::LoadDriverInBackground();
     PicturePrefetch::Start(TInfoDialog1::StartPictures());
     setObjectName(QStringLiteral("MainForm1"));

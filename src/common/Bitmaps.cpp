@@ -106,11 +106,11 @@ QImage CompiledPicture(const QString& resource)
     return it.value();
 }
 
-QIcon CompiledIcon(const QString& resource)
+QIcon CompiledIcon(const QString& resource, const QList<QSize>& drawnFirst)
 {
     static QHash<QString, QIcon> made;
     auto it = made.find(resource);
     if (it == made.end())
-        it = made.insert(resource, DeferredIcon(resource));
+        it = made.insert(resource, DeferredIcon(resource, drawnFirst));
     return it.value();
 }

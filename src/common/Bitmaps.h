@@ -2,6 +2,9 @@
 // Pixel operations on pictures: lightening a texture and turning a shown picture into a 32-bit
 // one that can be drawn on.
 
+#include <QList>
+#include <QSize>
+
 class QIcon;
 class QImage;
 class QString;
@@ -21,7 +24,7 @@ void ToBitmap32(MImageControl* picture);
 // resource gives a null image.
 QImage CompiledPicture(const QString& resource);
 
-// The compiled-in icon at `resource`, made on the first call only and parsed when first drawn
-// (MDeferredIcon.h): the tool bar, the start page and the dialogs show the same icons. Copies
-// share the rendered sizes.
-QIcon CompiledIcon(const QString& resource);
+// The compiled-in icon at `resource`, made on the first call only and parsed on the background
+// worker (MDeferredIcon.h): the tool bar, the start page and the dialogs show the same icons.
+// Copies share the parsed document. `drawnFirst` counts on the first call only.
+QIcon CompiledIcon(const QString& resource, const QList<QSize>& drawnFirst = {});

@@ -17,39 +17,74 @@
 #include <memory>
 
 namespace {
+// The picture Qt's SVG engine draws for `size`: the document's default size fitted into it,
+// transparent and premultiplied; null for a document that cannot be drawn.
+QImage Rendered(QSvgRenderer& renderer, const QSize& size)
+{
+    if (!renderer.isValid())
+        return {};
+    QSize fitted = renderer.defaultSize();
+    if (!fitted.isNull())
+        fitted.scale(size, Qt::KeepAspectRatio);
+    if (fitted.isEmpty())
+        return {};
+    QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0x00000000);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
 // The parsed document of one icon file, parsed on the background worker as soon as the icon is
-// made and handed to the thread that made the icon; shared by the copies of the icon.
+// made and handed to the thread that made the icon, with the pictures of the sizes it is known to
+// be drawn at first; shared by the copies of the icon.
 class ParsedSvg {
 public:
-    explicit ParsedSvg(const QString& fileName)
+    ParsedSvg(const QString& fileName, const QList<QSize>& drawnFirst)
         : FileName(fileName)
     {
-        auto parsed = std::make_shared<std::promise<std::shared_ptr<QSvgRenderer>>>();
+        auto parsed = std::make_shared<std::promise<Document>>();
         Pending = parsed->get_future();
         QThread* user = QThread::currentThread();
-        MBackgroundQueue::Post([fileName, parsed, user] {
-            auto renderer = std::make_shared<QSvgRenderer>(fileName);
-            renderer->moveToThread(user);
-            parsed->set_value(std::move(renderer));
+        MBackgroundQueue::Post([fileName, drawnFirst, parsed, user] {
+            Document document{std::make_shared<QSvgRenderer>(fileName), {}};
+            for (const QSize& size : drawnFirst)
+                document.Pictures.insert(Key(size), Rendered(*document.Renderer, size));
+            document.Renderer->moveToThread(user);
+            parsed->set_value(std::move(document));
         });
     }
 
-    QSvgRenderer& Renderer()
+    // The normal picture for `size`: drawn ahead on the worker, or now.
+    QImage Picture(const QSize& size)
     {
-        if (!Parsed) {
-            try {
-                Parsed = Pending.get();
-            } catch (const std::future_error&) { // the worker dropped the job: the program ends
-                Parsed = std::make_shared<QSvgRenderer>(FileName);
-            }
-        }
-        return *Parsed;
+        Ready();
+        const auto ahead = Parsed.Pictures.constFind(Key(size));
+        return ahead != Parsed.Pictures.constEnd() ? ahead.value() : Rendered(*Parsed.Renderer, size);
     }
 
 private:
+    struct Document {
+        std::shared_ptr<QSvgRenderer> Renderer;
+        QHash<quint64, QImage> Pictures;
+    };
+
+    static quint64 Key(const QSize& size) { return (quint64(quint32(size.width())) << 32) | quint32(size.height()); }
+
+    void Ready()
+    {
+        if (Parsed.Renderer)
+            return;
+        try {
+            Parsed = Pending.get();
+        } catch (const std::future_error&) { // the worker dropped the job: the program ends
+            Parsed = {std::make_shared<QSvgRenderer>(FileName), {}};
+        }
+    }
+
     QString FileName;
-    std::future<std::shared_ptr<QSvgRenderer>> Pending;
-    std::shared_ptr<QSvgRenderer> Parsed;
+    std::future<Document> Pending;
+    Document Parsed;
 };
 
 // Draws the icon the way Qt's SVG icon engine does — a transparent premultiplied picture of the
@@ -58,9 +93,9 @@ private:
 // the file to check it when the icon is made, and again for every size and mode it draws.
 class DeferredIconEngine final : public QIconEngine {
 public:
-    explicit DeferredIconEngine(const QString& fileName)
+    DeferredIconEngine(const QString& fileName, const QList<QSize>& drawnFirst)
         : FileName(fileName)
-        , Document(std::make_shared<ParsedSvg>(fileName))
+        , Document(std::make_shared<ParsedSvg>(fileName, drawnFirst))
     {
     }
 
@@ -106,20 +141,10 @@ public:
 private:
     QPixmap Draw(const QSize& size, QIcon::Mode mode)
     {
-        QSvgRenderer& renderer = Document->Renderer();
-        if (!renderer.isValid())
+        const QImage picture = Document->Picture(size);
+        if (picture.isNull())
             return {};
-        QSize fitted = renderer.defaultSize();
-        if (!fitted.isNull())
-            fitted.scale(size, Qt::KeepAspectRatio);
-        if (fitted.isEmpty())
-            return {};
-        QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
-        image.fill(0x00000000);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        QPixmap pixmap = QPixmap::fromImage(image);
+        QPixmap pixmap = QPixmap::fromImage(picture);
         if (mode == QIcon::Normal || !qobject_cast<QApplication*>(QCoreApplication::instance()))
             return pixmap;
         // Disabled, active and selected looks come from the style, with the application palette.
@@ -135,9 +160,9 @@ private:
 };
 } // namespace
 
-QIcon DeferredIcon(const QString& fileName)
+QIcon DeferredIcon(const QString& fileName, const QList<QSize>& drawnFirst)
 {
     if (!QFileInfo::exists(fileName))
         return QIcon(fileName);
-    return QIcon(new DeferredIconEngine(fileName));
+    return QIcon(new DeferredIconEngine(fileName, drawnFirst));
 }

@@ -6,8 +6,12 @@
 // QIcon(fileName) gives.
 
 #include <QIcon>
+#include <QList>
+#include <QSize>
 #include <QString>
 
 // The icon of `fileName` (a compiled-in ":/..." resource or a file); a file that does not exist
-// gives QIcon(fileName) at once, a null icon.
-QIcon DeferredIcon(const QString& fileName);
+// gives QIcon(fileName) at once, a null icon. The normal pictures of the `drawnFirst` sizes (in
+// device pixels) are drawn on the worker right after the parse, for an icon that is needed at
+// known sizes early, such as the main window's icon when the window is created.
+QIcon DeferredIcon(const QString& fileName, const QList<QSize>& drawnFirst = {});

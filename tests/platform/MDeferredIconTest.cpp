@@ -64,6 +64,17 @@ TEST_F(DeferredIconTest, DrawsWhatQtsOwnIconDraws)
     EXPECT_EQ(deferred.availableSizes(), own.availableSizes());
 }
 
+// Sizes drawn ahead on the worker give the same pixmaps as sizes drawn on demand, in every mode.
+TEST_F(DeferredIconTest, SizesDrawnAheadAreTheOnesQtsOwnIconDraws)
+{
+    const QIcon own(FileName());
+    const QIcon ahead = DeferredIcon(FileName(), {QSize(16, 16), QSize(48, 20), QSize(0, 8)});
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected})
+        for (const QSize size : {QSize(16, 16), QSize(48, 20), QSize(0, 8), QSize(32, 32)})
+            EXPECT_EQ(ahead.pixmap(size, mode).toImage(), own.pixmap(size, mode).toImage())
+                << size.width() << "x" << size.height() << " mode " << mode;
+}
+
 TEST_F(DeferredIconTest, CopiesDrawTheSame)
 {
     const QIcon deferred = DeferredIcon(FileName());
