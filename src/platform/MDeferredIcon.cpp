@@ -32,6 +32,7 @@ QImage Rendered(QSvgRenderer& renderer, const QSize& size)
     image.fill(0x00000000);
     QPainter painter(&image);
     renderer.render(&painter);
+    painter.end();
     return image;
 }
 
