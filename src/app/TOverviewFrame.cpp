@@ -28,11 +28,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 const QString Section = QStringLiteral("overview");
-const char* const BackImageIdName = "BackImageID";
 const char* const BannerResources[] = {":/banners/MarkierungPVAnlagen.png", ":/banners/MarkierungListen.png",
                                        ":/banners/MarkierungRessourcen.png"};
 constexpr QSize BackgroundSize(800, 600);
@@ -264,7 +264,7 @@ struct TOverviewFrame::StoredTables {
 };
 
 const std::array<Stored::Value<TOverviewFrame>, 3> TOverviewFrame::StoredTables::Settings = {{
-    {BackImageIdName, &TOverviewFrame::BackImageId, DefaultBackImageId},
+    {"BackImageID", &TOverviewFrame::BackImageId, DefaultBackImageId},
     {"BackImageLight", &TOverviewFrame::BackImageBrightness, DefaultBackImageLight},
     {"BackColor", &TOverviewFrame::BackgroundColour, DefaultBackColor},
 }};
@@ -278,10 +278,17 @@ void TOverviewFrame::LoadSettings()
 QStringList TOverviewFrame::StartPictures()
 {
     QStringList pictures(std::begin(BannerResources), std::end(BannerResources));
+    // The stored background, read through its entry of the section's table (name and default).
+    const auto& background = *std::find_if(
+        StoredTables::Settings.begin(), StoredTables::Settings.end(), [](const Stored::Value<TOverviewFrame>& entry) {
+            const auto* member = std::get_if<int TOverviewFrame::*>(&entry.Where);
+            return member && *member == &TOverviewFrame::BackImageId;
+        });
     MKremontaRegistry store;
-    if (const char* background =
-            ImageLibraryResource(store.ReadInteger(Section, QLatin1String(BackImageIdName), DefaultBackImageId)))
-        pictures << QString::fromLatin1(background);
+    const int tag =
+        store.ReadInteger(Section, QString::fromUtf8(background.Key), Stored::DefaultOf<int>(background));
+    if (const char* resource = ImageLibraryResource(tag))
+        pictures << QString::fromLatin1(resource);
     return pictures;
 }
 
