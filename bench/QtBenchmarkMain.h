@@ -2,6 +2,8 @@
 // The main() of the benchmarks that need widgets: an offscreen QApplication, and a private
 // settings store and data folder, so that a benchmark never touches the user's own.
 
+#include "platform/MBackgroundQueue.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -19,5 +21,6 @@ inline int RunQtBenchmarks(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    MBackgroundQueue::Stop(); // its jobs use what the application object takes down
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/MGuardedApplication.h"
 
+#include "platform/MBackgroundQueue.h"
 #include "platform/MDialogs.h"
 
 #include <exception>
@@ -7,6 +8,11 @@
 MGuardedApplication::MGuardedApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+}
+
+MGuardedApplication::~MGuardedApplication()
+{
+    MBackgroundQueue::Stop();
 }
 
 bool MGuardedApplication::notify(QObject* receiver, QEvent* event)

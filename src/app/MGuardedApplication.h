@@ -9,6 +9,8 @@
 class MGuardedApplication : public QApplication {
 public:
     MGuardedApplication(int& argc, char** argv);
+    // Stops the background worker first: its jobs use what the application object takes down.
+    ~MGuardedApplication() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 

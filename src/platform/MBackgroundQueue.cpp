@@ -8,7 +8,9 @@
 namespace {
 class Worker {
 public:
-    ~Worker()
+    ~Worker() { Stop(); }
+
+    void Stop()
     {
         {
             const std::lock_guard lock(Mutex);
@@ -18,6 +20,10 @@ public:
         Wake.notify_one();
         if (Thread.joinable())
             Thread.join();
+        const std::lock_guard lock(Mutex);
+        // A job that posted while it was being waited for posted into a stopped queue.
+        Waiting.clear();
+        Stopping = false;
     }
 
     void Post(std::function<void()> job)
@@ -65,4 +71,9 @@ Worker& TheWorker()
 void MBackgroundQueue::Post(std::function<void()> job)
 {
     TheWorker().Post(std::move(job));
+}
+
+void MBackgroundQueue::Stop()
+{
+    TheWorker().Stop();
 }

@@ -9,4 +9,10 @@
 
 namespace MBackgroundQueue {
 void Post(std::function<void()> job);
+
+// Drops the jobs still waiting (their futures report a broken promise) and waits for the one
+// running. Called before the application object goes: jobs use Qt's picture, font and SVG
+// machinery, which the application object takes down with it. A later Post starts the worker
+// again.
+void Stop();
 } // namespace MBackgroundQueue

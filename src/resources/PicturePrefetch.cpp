@@ -38,9 +38,13 @@ std::optional<QImage> PicturePrefetch::Take(const QString& resource)
     const auto found = Started().find(resource);
     if (found == Started().end())
         return std::nullopt;
-    QImage picture = found->second.get();
+    const std::shared_future<QImage> decode = found->second;
     Started().erase(found);
-    return picture;
+    try {
+        return decode.get();
+    } catch (const std::future_error&) { // dropped by a stopped worker
+        return std::nullopt;
+    }
 }
 
 QImage PicturePrefetch::Picture(const QString& resource)

@@ -14,7 +14,7 @@ namespace PicturePrefetch {
 // a picture already started is not started again.
 void Start(const QStringList& resources);
 // The picture a started decode made from `resource`, waiting for it if needed; handed out once.
-// Nothing when no decode of it was started.
+// Nothing when no decode of it was started or the worker dropped it (MBackgroundQueue::Stop).
 std::optional<QImage> Take(const QString& resource);
 // The prefetched picture of `resource`, or the picture decoded now when none was started: the
 // same picture as QImage(resource).

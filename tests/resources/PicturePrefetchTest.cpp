@@ -1,13 +1,17 @@
 // Pictures decoded ahead on a worker thread: the same picture as decoding it on the spot, handed
-// out once, and only for pictures that were started.
+// out once, and only for pictures that were started; one the stopped worker dropped is decoded
+// on the spot.
 
 #include "resources/PicturePrefetch.h"
 
+#include "platform/MBackgroundQueue.h"
 #include "resources/ImageLibraryTable.h"
 #include "resources/TavrinoResources.h"
 
 #include <QImageReader>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 QImage DecodedOnTheSpot(const QString& resource)
@@ -39,6 +43,22 @@ TEST(PicturePrefetch, GivesThePictureDecodingGivesOnceAndOnlyForStartedPictures)
     EXPECT_TRUE(none->isNull());
     EXPECT_FALSE(PicturePrefetch::Take(logo)) << "only the started pictures";
     EXPECT_EQ(PicturePrefetch::Picture(logo), DecodedOnTheSpot(logo)) << "decoded on the spot";
+}
+
+TEST(PicturePrefetch, APictureTheStoppedWorkerDroppedIsDecodedOnTheSpot)
+{
+    const QString logo = QString::fromLatin1(ImageLibraryResource(20));
+    std::promise<void> started;
+    MBackgroundQueue::Post([&] {
+        started.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    });
+    started.get_future().wait();
+    PicturePrefetch::Start({logo}); // waits behind the running job
+    MBackgroundQueue::Stop();
+
+    EXPECT_FALSE(PicturePrefetch::Take(logo));
+    EXPECT_EQ(PicturePrefetch::Picture(logo), DecodedOnTheSpot(logo));
 }
 
 TEST(PicturePrefetch, LibraryResourcesByTag)

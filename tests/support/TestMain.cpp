@@ -4,6 +4,7 @@
 // dialog service, and a shell that opens nothing (a written PDF would start a viewer).
 
 #include "common/MKremontaRegistry.h"
+#include "platform/MBackgroundQueue.h"
 #include "platform/MShell.h"
 #include "support/TestDialogs.h"
 
@@ -64,5 +65,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStorePerTest);
     InstallFreshTestDialogs();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Icons and pictures a test's window started may still be on the worker.
+    MBackgroundQueue::Stop();
+    return result;
 }
