@@ -37,6 +37,7 @@ namespace {
 const QString MainSection = QStringLiteral("Main");
 // The sizes the X11 platform draws a scalable window icon at when the window is created.
 const QList<QSize> WindowIconSizes = {{16, 16}, {32, 32}, {64, 64}, {128, 128}};
+const QSize ToolIconSize(32, 32);
 
 QString Url(const char* address)
 {
@@ -50,8 +51,9 @@ TMainForm1::TMainForm1(const QStringList& arguments, QWidget* parent)
 {
     InitTavrinoResources();
     // The background worker prepares, in this order, what the window needs first while it is
-    // built: its icon (needed when it is shown), the settings store's database driver and the
-    // info dialog's pictures (the dialog is made at the end of this constructor).
+    // built: its icon (needed when it is shown), the settings store's database driver, the info
+    // dialog's pictures (the dialog is made at the end of this constructor) and, once the
+    // window's panels stand, the start page's pictures.
     setWindowIcon(CompiledIcon(QStringLiteral(":/icons/tavrino.svg"), WindowIconSizes));
     MKremontaRegistry::LoadDriverInBackground();
     PicturePrefetch::Start(TInfoDialog1::StartPictures());
@@ -80,13 +82,14 @@ TMainForm1::TMainForm1(const QStringList& arguments, QWidget* parent)
     layout->addLayout(middle, 1);
     setCentralWidget(client);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    // The start page's background is named in the store, whose driver the worker has loaded by
+    // now; its decoding (the longest job) then ends well before the page is built when the
+    // window is first shown, and the tool bar's icons are drawn after it.
+    PicturePrefetch::Start(TOverviewFrame::StartPictures());
 
     BuildActions();
     BuildMenu();
     BuildToolBar();
-    // The start page's pictures next; its background is named in the store, whose driver the
-    // worker has loaded by now.
-    PicturePrefetch::Start(TOverviewFrame::StartPictures());
     BuildPromotionPanel();
     BuildInstallationPanel();
 
@@ -240,8 +243,8 @@ QToolButton* TMainForm1::AddToolButton(const char* name, const QString& caption,
     button->setText(caption);
     button->setToolTip(hint);
     button->setStatusTip(hint);
-    button->setIcon(CompiledIcon(QStringLiteral(":/icons/toolbar/%1.svg").arg(icon)));
-    button->setIconSize(QSize(32, 32));
+    button->setIcon(ToolBarIcon(icon));
+    button->setIconSize(ToolIconSize);
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
@@ -250,13 +253,19 @@ QToolButton* TMainForm1::AddToolButton(const char* name, const QString& caption,
     return button;
 }
 
+QIcon TMainForm1::ToolBarIcon(const QString& name) const
+{
+    // Drawn ahead on the background worker at the size the first paint asks for.
+    return CompiledIcon(QStringLiteral(":/icons/toolbar/%1.svg").arg(name), {ToolIconSize * devicePixelRatioF()});
+}
+
 void TMainForm1::BuildToolBar()
 {
     auto* bar = new QHBoxLayout(Top);
     bar->setContentsMargins(6, 3, 6, 3);
     bar->setSpacing(2);
-    ActionBack->setIcon(CompiledIcon(QStringLiteral(":/icons/toolbar/back.svg")));
-    ActionForward->setIcon(CompiledIcon(QStringLiteral(":/icons/toolbar/forward.svg")));
+    ActionBack->setIcon(ToolBarIcon(QStringLiteral("back")));
+    ActionForward->setIcon(ToolBarIcon(QStringLiteral("forward")));
     QToolButton* back = AddToolButton("SpeedButtonBack", QString(), QStringLiteral("Zurück"), QStringLiteral("back"));
     back->setDefaultAction(ActionBack);
     QToolButton* forward = AddToolButton("SpeedButtonForward", QString(), QStringLiteral("Vorher"), QStringLiteral("forward"));

@@ -66,6 +66,7 @@ private:
     void BuildToolBar();
     void BuildPromotionPanel();
     void BuildInstallationPanel();
+    QIcon ToolBarIcon(const QString& name) const;
     QToolButton* AddToolButton(const char* name, const QString& caption, const QString& hint,
                                const QString& icon);
     // Shows a frame and switches one of its page controls to a page (menu "Programmteile").

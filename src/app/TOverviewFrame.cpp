@@ -179,8 +179,10 @@ QToolButton* TOverviewFrame::CreateButton(const char* name, const QString& capti
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QLatin1String(ButtonStyle));
     if (!icon.isEmpty()) {
-        button->setIcon(CompiledIcon(icon));
-        button->setIconSize(QSize(48, 48));
+        // Drawn ahead on the background worker at the size the first paint asks for.
+        const QSize iconSize(48, 48);
+        button->setIcon(CompiledIcon(icon, {iconSize * devicePixelRatioF()}));
+        button->setIconSize(iconSize);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }
     return button;

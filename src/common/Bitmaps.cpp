@@ -108,9 +108,10 @@ QImage CompiledPicture(const QString& resource)
 
 QIcon CompiledIcon(const QString& resource, const QList<QSize>& drawnFirst)
 {
-    static QHash<QString, QIcon> made;
-    auto it = made.find(resource);
+    static QHash<QPair<QString, QList<QSize>>, QIcon> made;
+    const auto key = qMakePair(resource, drawnFirst);
+    auto it = made.find(key);
     if (it == made.end())
-        it = made.insert(resource, DeferredIcon(resource, drawnFirst));
+        it = made.insert(key, DeferredIcon(resource, drawnFirst));
     return it.value();
 }

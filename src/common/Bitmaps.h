@@ -24,7 +24,8 @@ void ToBitmap32(MImageControl* picture);
 // resource gives a null image.
 QImage CompiledPicture(const QString& resource);
 
-// The compiled-in icon at `resource`, made on the first call only and parsed on the background
-// worker (MDeferredIcon.h): the tool bar, the start page and the dialogs show the same icons.
-// Copies share the parsed document. `drawnFirst` counts on the first call only.
+// The compiled-in icon at `resource`, made on the first call with these `drawnFirst` sizes only
+// and parsed on the background worker (MDeferredIcon.h), which also draws those sizes ahead.
+// The tool bar and the start page show the same files at different sizes; each size set has
+// its own icon, so each first paint finds its pictures drawn. Copies share the parsed document.
 QIcon CompiledIcon(const QString& resource, const QList<QSize>& drawnFirst = {});

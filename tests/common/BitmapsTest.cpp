@@ -1,8 +1,11 @@
 #include "common/Bitmaps.h"
 
+#include <QFile>
+#include <QIcon>
 #include <QImage>
 #include "platform/MImageControl.h"
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -135,4 +138,29 @@ TEST(ToBitmap32, KeepsSeeThroughPartsAndLeavesAnEmptyControlAlone)
     ToBitmap32(&empty);
     EXPECT_TRUE(empty.Picture().isNull());
     ToBitmap32(nullptr);
+}
+
+// The tool bar and the start page draw the same file first at different sizes: each size set is
+// an icon of its own (its sizes drawn ahead), the same set is the same icon, and every one draws
+// what Qt's own icon of the file draws.
+TEST(CompiledIcon, OneIconPerFileAndFirstSizes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fileName = folder.filePath(QStringLiteral("mark.svg"));
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+               R"(<circle cx="10" cy="10" r="8" fill="#2f6db5"/></svg>)");
+    file.close();
+
+    const QIcon toolBar = CompiledIcon(fileName, {QSize(32, 32)});
+    const QIcon startPage = CompiledIcon(fileName, {QSize(48, 48)});
+    EXPECT_EQ(CompiledIcon(fileName, {QSize(32, 32)}).cacheKey(), toolBar.cacheKey());
+    EXPECT_NE(startPage.cacheKey(), toolBar.cacheKey());
+    const QIcon qtIcon(fileName);
+    for (const int side : {32, 48}) {
+        EXPECT_EQ(toolBar.pixmap(side, side).toImage(), qtIcon.pixmap(side, side).toImage()) << side;
+        EXPECT_EQ(startPage.pixmap(side, side).toImage(), qtIcon.pixmap(side, side).toImage()) << side;
+    }
 }
