@@ -52,8 +52,8 @@ TMainForm1::TMainForm1(const QStringList& arguments, QWidget* parent)
     InitTavrinoResources();
     // The background worker prepares, in this order, what the window needs first while it is
     // built: its icon (needed when it is shown), the settings store's database driver, the info
-    // dialog's pictures (the dialog is made at the end of this constructor) and, once the
-    // window's panels stand, the start page's pictures.
+    // dialog's pictures (the dialog is made at the end of this constructor), then the start
+    // page's pictures and the tool bar's icons.
     setWindowIcon(CompiledIcon(QStringLiteral(":/icons/tavrino.svg"), WindowIconSizes));
     MKremontaRegistry::LoadDriverInBackground();
     PicturePrefetch::Start(TInfoDialog1::StartPictures());
@@ -82,13 +82,13 @@ TMainForm1::TMainForm1(const QStringList& arguments, QWidget* parent)
     layout->addLayout(middle, 1);
     setCentralWidget(client);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    // The start page's background is named in the store, whose driver the worker has loaded by
-    // now; its decoding (the longest job) then ends well before the page is built when the
-    // window is first shown, and the tool bar's icons are drawn after it.
-    PicturePrefetch::Start(TOverviewFrame::StartPictures());
 
     BuildActions();
     BuildMenu();
+    // The start page's pictures next; its background is named in the store, whose driver the
+    // worker has loaded by now. Started before the tool bar's icons, the background (the
+    // longest job) is decoded before the page is built when the window is first shown.
+    PicturePrefetch::Start(TOverviewFrame::StartPictures());
     BuildToolBar();
     BuildPromotionPanel();
     BuildInstallationPanel();
