@@ -1,7 +1,8 @@
 // The program as a user drives it once through everything, for the peak-memory measure of
 // bench/memory.sh: the main window is shown, every module is opened with every page of its page
 // controls shown and painted, each kind of PDF is written once (paper house, self-consumption
-// hand-out, image library, frame list, a letter), and the window is closed through its normal close path.
+// hand-out, image library, frame list, a letter), and the window is closed through its normal
+// close path.
 // Runs against the user's settings store of the environment it is started in; the script gives
 // it a private HOME. PDFs are written but never opened in a viewer.
 
@@ -103,7 +104,8 @@ int main(int argc, char** argv)
     {
         // A letter to the first company of the directory, from the address book's sender.
         auto* addressBook = static_cast<TAdressFrame*>(factory->FindFrame(AddressBookFrameId));
-        const auto& companies = static_cast<TBranchenbuchFrame*>(factory->FindFrame(TradeDirectoryFrameId))->GetEntryList();
+        const auto* directory = static_cast<TBranchenbuchFrame*>(factory->FindFrame(TradeDirectoryFrameId));
+        const auto& companies = directory->GetEntryList();
         TAnschreibenDialog letter(&mainForm);
         letter.SetupLetter(addressBook->GetSenderAddress(), companies.value(0), addressBook, mainForm.InterfaceFrame());
         letter.WriteLetterPdf();

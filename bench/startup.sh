@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process start-up measure: Tavrino against a bare Qt main window (build/BareWindowProgram),
 # both under one Xvfb server. One run = /usr/bin/time -v over starting the program, waiting until
-# its window is mapped (build/WindowWaiter) and ending it with SIGTERM (Tavrino's logout path: settings
-# stored, archive when due). Prints the median wall time, CPU time and peak RSS of each over RUNS
+# its window shows its first frame (build/WindowWaiter) and ending it with SIGTERM (Tavrino's
+# logout path: settings stored, archive when due). Prints the median wall time, CPU time and peak RSS of each over RUNS
 # runs (default 5), alternating the two programs, and the ratio of the medians.
 # Usage: bench/startup.sh [build folder]   (after building tavrino, BareWindowProgram and
 # WindowWaiter)
@@ -26,9 +26,14 @@ fi
 if [[ ${1:-} == --once ]]; then
   begin=$EPOCHREALTIME
   LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$2" & pid=$!
-  # Told by the X server the moment the window is mapped (`xdotool search --sync` sleeps half a
-  # second between its tries, and polling it spawns a process every few milliseconds).
-  "$STARTUP_WAITER" "$pid" 10000 || { echo "startup.sh: $2 showed no window" >&2; kill -TERM "$pid" 2>/dev/null; exit 1; }
+  # Told by the X server the moment the mapped window receives its first frame (`xdotool search
+  # --sync` sleeps half a second between its tries, and polling it spawns a process every few
+  # milliseconds).
+  if ! "$STARTUP_WAITER" "$pid" 10000; then
+    echo "startup.sh: $2 showed no window" >&2
+    kill -TERM "$pid" 2>/dev/null
+    exit 1
+  fi
   kill -TERM "$pid"
   wait "$pid" || true
   echo "$begin $EPOCHREALTIME" | awk '{ printf "%.1f\n", 1000 * ($2 - $1) }' >"${3:-/dev/null}"

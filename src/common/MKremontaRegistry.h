@@ -4,9 +4,10 @@
 //
 // A store object lives for one load or save routine. Reads never fail: any problem yields the
 // caller's default (strings: see ReadString). Writes form one transaction that is committed when
-// the object is destroyed; writing the value that is stored already writes nothing. Store objects that are alive at the same time in this process (a
-// routine calling another routine) share one connection and one transaction, committed when the
-// last of them ends; separate connections would lock each other out. Between store objects the
+// the object is destroyed; writing the value that is stored already writes nothing. Store
+// objects that are alive at the same time in this process (a routine calling another routine)
+// share one connection and one transaction, committed when the last of them ends; separate
+// connections would lock each other out. Between store objects the
 // connection stays open as long as the file stays the same (same file, size and modification
 // time); a file replaced or changed by another program is opened and checked afresh. UI thread
 // only.

@@ -17,6 +17,8 @@
 #include <memory>
 
 namespace {
+quint64 SizeKey(const QSize& size) { return (quint64(quint32(size.width())) << 32) | quint32(size.height()); }
+
 // The picture Qt's SVG engine draws for `size`: the document's default size fitted into it,
 // transparent and premultiplied; null for a document that cannot be drawn.
 QImage Rendered(QSvgRenderer& renderer, const QSize& size)
@@ -50,7 +52,7 @@ public:
         MBackgroundQueue::Post([fileName, drawnFirst, parsed, user] {
             Document document{std::make_shared<QSvgRenderer>(fileName), {}};
             for (const QSize& size : drawnFirst)
-                document.Pictures.insert(Key(size), Rendered(*document.Renderer, size));
+                document.Pictures.insert(SizeKey(size), Rendered(*document.Renderer, size));
             document.Renderer->moveToThread(user);
             parsed->set_value(std::move(document));
         });
@@ -60,7 +62,7 @@ public:
     QImage Picture(const QSize& size)
     {
         Ready();
-        const auto ahead = Parsed.Pictures.constFind(Key(size));
+        const auto ahead = Parsed.Pictures.constFind(SizeKey(size));
         return ahead != Parsed.Pictures.constEnd() ? ahead.value() : Rendered(*Parsed.Renderer, size);
     }
 
@@ -70,15 +72,13 @@ private:
         QHash<quint64, QImage> Pictures;
     };
 
-    static quint64 Key(const QSize& size) { return (quint64(quint32(size.width())) << 32) | quint32(size.height()); }
-
     void Ready()
     {
         if (Parsed.Renderer)
             return;
         try {
             Parsed = Pending.get();
-        } catch (const std::future_error&) { // the worker dropped the job: the program ends
+        } catch (const std::future_error&) { // the worker was stopped before the job ran
             Parsed = {std::make_shared<QSvgRenderer>(FileName), {}};
         }
     }
@@ -94,21 +94,15 @@ private:
 // the file to check it when the icon is made, and again for every size and mode it draws.
 class DeferredIconEngine final : public QIconEngine {
 public:
-    DeferredIconEngine(const QString& fileName, const QList<QSize>& drawnFirst)
-        : FileName(fileName)
-        , Document(std::make_shared<ParsedSvg>(fileName, drawnFirst))
-    {
-    }
-
-    DeferredIconEngine(const QString& fileName, std::shared_ptr<ParsedSvg> document)
-        : FileName(fileName)
-        , Document(std::move(document))
+    explicit DeferredIconEngine(std::shared_ptr<ParsedSvg> document)
+        : Document(std::move(document))
     {
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(int(mode));
+        // Asked for at every paint of the icon: looked up without building a text key.
+        const auto key = qMakePair(SizeKey(size), int(mode));
         auto drawn = Drawn.constFind(key);
         if (drawn == Drawn.constEnd())
             drawn = Drawn.insert(key, Draw(size, mode));
@@ -134,7 +128,7 @@ public:
     // Like the SVG engine: a scalable icon names no sizes of its own.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {}; }
 
-    QIconEngine* clone() const override { return new DeferredIconEngine(FileName, Document); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(Document); }
     QString key() const override { return QStringLiteral("deferred-svg"); }
     // The file exists (checked before this engine is made); its icon is not null.
     bool isNull() override { return false; }
@@ -155,9 +149,8 @@ private:
         return generated.isNull() ? pixmap : generated;
     }
 
-    QString FileName;
     std::shared_ptr<ParsedSvg> Document;
-    QHash<QString, QPixmap> Drawn;
+    QHash<QPair<quint64, int>, QPixmap> Drawn; // by size and mode
 };
 } // namespace
 
@@ -165,5 +158,5 @@ QIcon DeferredIcon(const QString& fileName, const QList<QSize>& drawnFirst)
 {
     if (!QFileInfo::exists(fileName))
         return QIcon(fileName);
-    return QIcon(new DeferredIconEngine(fileName, drawnFirst));
+    return QIcon(new DeferredIconEngine(std::make_shared<ParsedSvg>(fileName, drawnFirst)));
 }
