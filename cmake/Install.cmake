@@ -1,6 +1,7 @@
 # Installation as a Linux desktop program and the Debian package (cpack -G DEB).
-# Installs only the program and what the desktop needs to show it: the binary, the desktop entry,
-# the icon in the hicolor theme, the AppStream metainfo, the README and the licences of the data.
+# Installs only the program and what the desktop needs to show it: the binary and its network
+# module, the desktop entry, the icon in the hicolor theme, the AppStream metainfo, the README and
+# the licences of the data.
 # Tests, benchmarks and generators have no install rules and stay out of the package.
 
 include(GNUInstallDirs)
@@ -32,6 +33,7 @@ endforeach()
 add_custom_target(tavrino_icons ALL DEPENDS ${_icon_pngs})
 
 install(TARGETS tavrino RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tavrino_network LIBRARY DESTINATION ${TAVRINO_NETWORK_MODULE_DIR})
 install(FILES ${_packaging}/${TAVRINO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_program_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${TAVRINO_APP_ID}.svg)

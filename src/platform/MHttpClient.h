@@ -2,17 +2,16 @@
 // One blocking HTTP GET into memory. The call waits in a local event loop that leaves out user
 // input, so the window stays painted but blocked, as the caller expects; a time limit and a size
 // cap make sure it always comes back. Every failure is an MHttpError with a German message.
+// The request itself is made by the network module (MHttpTransport.h), loaded on the first Get.
 
 #include "platform/MHttpError.h"
+#include "platform/MHttpTransport.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <chrono>
 #include <memory>
-
-class QNetworkAccessManager;
-class QNetworkRequest;
 
 class MHttpClient {
 public:
@@ -48,9 +47,9 @@ public:
     QByteArray Get(const QString& address);
 
 private:
-    QNetworkRequest Request(const QUrl& url) const;
+    MHttpRequestSettings Settings() const;
 
-    std::unique_ptr<QNetworkAccessManager> m_manager;
+    std::unique_ptr<MHttpTransport> m_transport; // made on the first request
     QString m_referer;
     QString m_accept = QStringLiteral("*/*");
     QString m_userAgent = DefaultUserAgent();

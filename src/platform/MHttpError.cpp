@@ -84,3 +84,20 @@ MHttpError MHttpError::RedirectRefused(const QUrl& url, const QUrl& target)
                            "Protokoll wechselt.")
                 .arg(Shown(url), Shown(target))};
 }
+
+MHttpError MHttpError::ModuleMissing(const QString& fileName)
+{
+    return {Kind::Unavailable,
+            QStringLiteral("Der Internetzugriff ist nicht möglich, weil die Programmdatei %1 "
+                           "fehlt. Bitte installieren Sie Tavrino neu.")
+                .arg(fileName)};
+}
+
+MHttpError MHttpError::ModuleBroken(const QString& loaderMessage)
+{
+    // The loader's message names the file and says what is wrong with it.
+    return {Kind::Unavailable,
+            QStringLiteral("Der Internetzugriff ist nicht möglich: %1. Bitte installieren Sie "
+                           "Tavrino neu.")
+                .arg(loaderMessage)};
+}

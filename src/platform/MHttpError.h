@@ -17,6 +17,7 @@ public:
         HttpStatus,     // the server answered with an error status
         Oversize,       // the reply is larger than the client's size cap
         Redirect,       // too many redirects, or one to another scheme
+        Unavailable,    // the program's network module is missing or broken; nothing was sent
     };
 
     static MHttpError InvalidAddress(const QString& address);
@@ -29,6 +30,8 @@ public:
     static MHttpError Oversize(const QUrl& url, qint64 maxBytes);
     static MHttpError TooManyRedirects(const QUrl& url);
     static MHttpError RedirectRefused(const QUrl& url, const QUrl& target);
+    static MHttpError ModuleMissing(const QString& fileName);
+    static MHttpError ModuleBroken(const QString& loaderMessage);
 
     Kind GetKind() const { return m_kind; }
     // The HTTP status for Kind::HttpStatus, otherwise 0.

@@ -1,8 +1,9 @@
-# Installs the build into an empty DESTDIR and checks what lands there: exactly the program and
-# its desktop files (no test, benchmark or generator), icons of the right sizes, a desktop entry
-# and a metainfo that name the same id, the metainfo's release matching the project version, and
-# an installed program that starts.
-# Run: cmake -DBUILD_DIR=... -DDESTDIR=... -DAPP_ID=... -DVERSION=... -DICON_SIZES="48;128" -P CheckInstall.cmake
+# Installs the build into an empty DESTDIR and checks what lands there: exactly the program, its
+# network module and its desktop files (no test, benchmark or generator), icons of the right
+# sizes, a desktop entry and a metainfo that name the same id, the metainfo's release matching the
+# project version, and an installed program that starts.
+# Run: cmake -DBUILD_DIR=... -DDESTDIR=... -DAPP_ID=... -DVERSION=... -DICON_SIZES="48;128"
+#            -DNETWORK_MODULE=lib/tavrino/tavrino-network.so -P CheckInstall.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(_problems)
@@ -21,6 +22,7 @@ endif()
 set(_root ${DESTDIR}/usr)
 set(_expected
   bin/tavrino
+  ${NETWORK_MODULE}
   share/applications/${APP_ID}.desktop
   share/doc/tavrino/README.md
   share/doc/tavrino/copyright
