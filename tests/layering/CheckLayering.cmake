@@ -1,6 +1,6 @@
 # Fails when a source file includes a header of a folder above its own in the layering:
-#   platform, common (beside it network, the separately loaded HTTP module), resources, shell,
-#   graphics, plant, then the module folders (roofplan, paper, yield, addresses), then app.
+#   platform, common, resources, shell, graphics, plant, then the module folders (roofplan,
+#   paper, yield, addresses), then app.
 # A folder may include its own headers and those of the folders before it; the module folders
 # never include one another (they talk through the contracts in shell/).
 # Usage: cmake -DSOURCE_DIR=<folder holding the layer folders> -P CheckLayering.cmake
@@ -10,7 +10,7 @@ if(NOT SOURCE_DIR)
 endif()
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
-set(_ranks platform=0 network=1 common=1 resources=2 shell=3 graphics=4 plant=5
+set(_ranks platform=0 common=1 resources=2 shell=3 graphics=4 plant=5
            roofplan=6 paper=6 yield=6 addresses=6 app=7)
 
 function(_rank_of folder out)
