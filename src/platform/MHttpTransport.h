@@ -1,6 +1,6 @@
 #pragma once
-// What the network module (tavrino-network.so, built from src/platform/network/) offers MHttpClient: one
-// GET under the client's settings. The module alone links Qt Network, whose library and the
+// What the network module (tavrino-network.so, built from src/platform/network/) offers
+// MHttpClient: one GET under the client's settings. The module alone links Qt Network, whose library and the
 // Kerberos and proxy libraries it brings cost the start of every run about 2 ms; MNetworkModule
 // loads it on the first request instead.
 //

@@ -35,7 +35,8 @@ std::unique_ptr<MHttpTransport> MNetworkModule::CreateTransport(const QStringLis
     QLibrary library(*found);
     if (!library.load())
         throw MHttpError::ModuleBroken(library.errorString());
-    const auto factory = reinterpret_cast<MHttpTransportFactory>(library.resolve(HttpTransportFactoryName));
+    const auto factory =
+        reinterpret_cast<MHttpTransportFactory>(library.resolve(HttpTransportFactoryName));
     if (!factory)
         throw MHttpError::ModuleBroken(library.errorString());
     return std::unique_ptr<MHttpTransport>(factory());

@@ -1,7 +1,8 @@
 #pragma once
 // Finds the network module (see MHttpTransport.h), loads it on the first request and keeps it
-// for the rest of the process, and hands out its transports. A module that is missing or broken is an MHttpError with a German message, raised
-// by the request that needed it; the program runs on without it.
+// for the rest of the process, and hands out its transports. A module that is missing or broken
+// is an MHttpError with a German message, raised by the request that needed it; the program runs
+// on without it.
 
 #include "platform/MHttpTransport.h"
 

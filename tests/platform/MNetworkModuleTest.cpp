@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 MHttpError ErrorOf(const std::function<void()>& call)
@@ -29,16 +30,18 @@ TEST(MNetworkModule, IsLookedForInTheInstalledPlaceFirstThenBesideTheProgram)
     // <libdir> may carry the multiarch folder (lib/x86_64-linux-gnu).
     const QStringList candidates = MNetworkModule::Candidates(QStringLiteral("/usr/bin"));
     ASSERT_EQ(candidates.size(), 2);
-    EXPECT_TRUE(candidates[0].startsWith(QStringLiteral("/usr/lib/"))) << candidates[0].toStdString();
-    EXPECT_TRUE(candidates[0].endsWith(QStringLiteral("/tavrino/tavrino-network.so"))) << candidates[0].toStdString();
+    const std::string installed = candidates[0].toStdString();
+    EXPECT_TRUE(candidates[0].startsWith(QStringLiteral("/usr/lib/"))) << installed;
+    EXPECT_TRUE(candidates[0].endsWith(QStringLiteral("/tavrino/tavrino-network.so"))) << installed;
     EXPECT_EQ(candidates[1], QStringLiteral("/usr/bin/tavrino-network.so"));
 }
 
 TEST(MNetworkModule, TheBuiltModuleGivesTransports)
 {
-    const QStringList candidates = MNetworkModule::Candidates(QCoreApplication::applicationDirPath());
+    const QStringList candidates =
+        MNetworkModule::Candidates(QCoreApplication::applicationDirPath());
     EXPECT_NE(MNetworkModule::CreateTransport(candidates), nullptr);
-    EXPECT_NE(MNetworkModule::CreateTransport(candidates), nullptr) << "a second load of the same module";
+    EXPECT_NE(MNetworkModule::CreateTransport(candidates), nullptr) << "a second load of it";
 }
 
 TEST(MNetworkModule, AMissingOrBrokenModuleIsAGermanErrorNamingTheFile)
