@@ -28,7 +28,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <algorithm>
+#include <iterator>
 #include <array>
 
 namespace {
@@ -281,11 +281,7 @@ QStringList TOverviewFrame::StartPictures()
 {
     QStringList pictures(std::begin(BannerResources), std::end(BannerResources));
     // The stored background, read through its entry of the section's table (name and default).
-    const auto& background = *std::find_if(
-        StoredTables::Settings.begin(), StoredTables::Settings.end(), [](const Stored::Value<TOverviewFrame>& entry) {
-            const auto* member = std::get_if<int TOverviewFrame::*>(&entry.Where);
-            return member && *member == &TOverviewFrame::BackImageId;
-        });
+    const auto& background = Stored::EntryOf(StoredTables::Settings, &TOverviewFrame::BackImageId);
     MKremontaRegistry store;
     const int tag =
         store.ReadInteger(Section, QString::fromUtf8(background.Key), Stored::DefaultOf<int>(background));

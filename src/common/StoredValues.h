@@ -37,8 +37,11 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <span>
+#include <stdexcept>
 #include <type_traits>
 #include <variant>
 
@@ -115,6 +118,21 @@ T DefaultOf(const Value<Owner>& entry)
             return T(*literal);
         return std::get<DefaultFunction<T>>(entry.Default)();
     }
+}
+
+// The entry of `table` bound to the data member `field`: for reading one value of a section
+// before its owner exists, with the name and default the table gives it. Throws
+// std::logic_error when the table has no such entry.
+template <class Table, class Owner, class T>
+const Value<Owner>& EntryOf(const Table& table, T Owner::*field)
+{
+    const auto found = std::find_if(std::begin(table), std::end(table), [field](const Value<Owner>& entry) {
+        const auto* member = std::get_if<T Owner::*>(&entry.Where);
+        return member && *member == field;
+    });
+    if (found == std::end(table))
+        throw std::logic_error("Stored::EntryOf: the table has no entry bound to this member");
+    return *found;
 }
 
 // Indices into a table in the order the section is read, where that differs from the table's

@@ -1,7 +1,7 @@
 // Tests of the stored-value tables: round trips of every type through members and accessors,
 // the store's read rules kept (defaults, missing texts, mistyped values), the directions, the
-// write and read orders, tables of a base class walked for a derived owner, and a failing
-// write ending the save.
+// write and read orders, tables of a base class walked for a derived owner, a failing write
+// ending the save, and the entry bound to a member found for a read without its owner.
 
 #include "common/StoredValues.h"
 
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -331,4 +332,23 @@ TEST(StoredValues, ApplyDefaultsSetsTheLoadableValuesWithoutTouchingTheStore)
 
     MKremontaRegistry store;
     EXPECT_EQ(store.ReadInteger(Section, "Count", -1), -1) << "nothing written";
+}
+
+TEST(StoredValues, EntryOfFindsTheEntryBoundToAMember)
+{
+    // Members of one type and of others: the entry is told apart by the member, not the type.
+    const std::array<Stored::Value<Owner>, 3> twoInts = {{
+        {"Flag", &Owner::Flag, true},
+        {"Zahl", &Owner::Bounded, 3},
+        {"Count", &Owner::Count, 7},
+    }};
+    const Stored::Value<Owner>& count = Stored::EntryOf(twoInts, &Owner::Count);
+    EXPECT_STREQ(count.Key, "Count");
+    EXPECT_EQ(Stored::DefaultOf<int>(count), 7);
+    EXPECT_STREQ(Stored::EntryOf(twoInts, &Owner::Bounded).Key, "Zahl");
+    EXPECT_STREQ(Stored::EntryOf(Table, &Owner::Size).Key, "Size\\");
+
+    EXPECT_THROW(Stored::EntryOf(twoInts, &Owner::Size), std::logic_error) << "no entry for it";
+    EXPECT_THROW(Stored::EntryOf(Table, &Owner::Bounded), std::logic_error)
+        << "Table reaches Bounded through an accessor, not the member";
 }
