@@ -2,8 +2,9 @@
 # Whole-process start-up measure: Tavrino against a bare Qt main window (build/BareWindowProgram),
 # both under one Xvfb server. One run = /usr/bin/time -v over starting the program, waiting until
 # its window shows its first frame (build/WindowWaiter) and ending it with SIGTERM (Tavrino's
-# logout path: settings stored, archive when due). Prints the median wall time, CPU time and peak RSS of each over RUNS
-# runs (default 5), alternating the two programs, and the ratio of the medians.
+# logout path: settings stored, archive when due). Prints the median wall time, CPU time and peak
+# RSS of each over RUNS runs (default 5), alternating the two programs, and the ratio of the
+# medians.
 # Usage: bench/startup.sh [build folder]   (after building tavrino, BareWindowProgram and
 # WindowWaiter)
 set -euo pipefail

@@ -7,10 +7,9 @@
 // the object is destroyed; writing the value that is stored already writes nothing. Store
 // objects that are alive at the same time in this process (a routine calling another routine)
 // share one connection and one transaction, committed when the last of them ends; separate
-// connections would lock each other out. Between store objects the
-// connection stays open as long as the file stays the same (same file, size and modification
-// time); a file replaced or changed by another program is opened and checked afresh. UI thread
-// only.
+// connections would lock each other out. Between store objects the connection stays open as
+// long as the file stays the same (same file, size and modification time); a file replaced or
+// changed by another program is opened and checked afresh. UI thread only.
 
 #include <QVariant>
 #include <QString>

@@ -17,7 +17,10 @@
 #include <memory>
 
 namespace {
-quint64 SizeKey(const QSize& size) { return (quint64(quint32(size.width())) << 32) | quint32(size.height()); }
+quint64 SizeKey(const QSize& size)
+{
+    return (quint64(quint32(size.width())) << 32) | quint32(size.height());
+}
 
 // The picture Qt's SVG engine draws for `size`: the document's default size fitted into it,
 // transparent and premultiplied; null for a document that cannot be drawn.
